@@ -45,6 +45,9 @@ namespace widgets = platform::ui;
 using engine::GameObject;
 using engine::Transform;
 
+// Seconds of the area name's and the next area's picture's animations.
+constexpr float AreaAnimationLength = 0.3f;
+
 std::shared_ptr<GameObject> UiObject(const std::string& name, Transform* parent) {
   auto object = GameObject::Create(name, parent);
   object->AddComponent<engine::RectTransform>();
@@ -110,9 +113,18 @@ void LayOut(AreaSelectorView& view, Transform* root) {
   view._areaViewsRoot = UiObject("Content", &scroll->transform())->GetComponent<engine::RectTransform>();
   view._scroll->content = view._areaViewsRoot;
   view._areaName = PartOn<widgets::Text>("AreaName", root);
-  view._showAreaNameCompleteAnimationEvents = PartOn<Quellbay::Utils::AnimationEvents>("AreaNameAnimation", root);
+  // The area name plays its show each time the popup is enabled; the next
+  // area's picture plays once the row has hidden. Each ends with its
+  // completion call.
+  const widgets::Animator::Clip show{AreaAnimationLength, {{AreaAnimationLength, "OnComplete"}}, "", ""};
+  auto areaName = UiObject("AreaNameAnimation", root);
+  areaName->AddComponent<widgets::Animator>()->SetClip("Show", show);
+  view._showAreaNameCompleteAnimationEvents = areaName->AddComponent<Quellbay::Utils::AnimationEvents>();
   auto progressBar = UiObject("NewAreaProgressBar", root);
   view._newAreaProgressBarAnimator = progressBar->AddComponent<widgets::Animator>();
+  view._newAreaProgressBarAnimator->AddState("Idle");
+  view._newAreaProgressBarAnimator->AddTransition("Idle", "Show", AreaSelectorView::ShowTrigger);
+  view._newAreaProgressBarAnimator->SetClip("Show", show);
   view._showAreaNameImageCompleteAnimationEvents = progressBar->AddComponent<Quellbay::Utils::AnimationEvents>();
   // The button template, kept inactive beside the row.
   auto buttonObject = UiObject("AreaButton", root);

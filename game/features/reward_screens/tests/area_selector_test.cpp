@@ -223,6 +223,7 @@ TEST_P(HideWait, TheHideWaitsForTheNextAreasPictureUnlessThePlayerIsInTheLastAre
   progress->lastArea = last;
   selectorEntry->ShowAreaSelector(false);
   OpenShown();
+  view->_newAreaProgressBarAnimator->speed = 0;  // the picture's animation ends only when told here
   selectorEntry->HideAreaSelector();
   net.engine.Step(120);
   EXPECT_EQ(view->gameObject().activeSelf(), !last);
@@ -317,6 +318,21 @@ INSTANTIATE_TEST_SUITE_P(AreaSelector, RefusedSwitch,
                          ::testing::Values(RefusalCase{"LocationChange", false, {13, 13}},
                                            RefusalCase{"BoosterDeactivation", true, {39, 39, 13}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AreaSelectorTest, TheLayoutsOwnAnimationsEndTheShowAndTheHide) {
+  Build({{1, 0}, {2, 10}, {3, 20}}, {Stars(12)});
+  selectorEntry->ShowAreaSelector(false);
+  Open();
+  ASSERT_TRUE(Until([&] { return view->CanBeHidden(); }));
+  selectorEntry->HideAreaSelector();
+  ASSERT_TRUE(Until([&] { return !view->gameObject().activeSelf(); }));
+  // Shown again, both animations play anew.
+  selectorEntry->ShowAreaSelector(false);
+  Open();
+  ASSERT_TRUE(Until([&] { return view->CanBeHidden(); }));
+  selectorEntry->HideAreaSelector();
+  EXPECT_TRUE(Until([&] { return !view->gameObject().activeSelf(); }));
+}
 
 TEST_F(AreaSelectorTest, ALuresPressOnAnotherAreaOnTheDeviceOpensItsLuresAtOnce) {
   Build({{1, 0}, {2, 10}}, {Stars(25)});
