@@ -105,16 +105,22 @@ void AreaSelectorView::ScrollToSelected() {
 void AreaSelectorView::Show() {
   SimpleModelViewController::Show();
   SetInteraction(false);
-  if (HasOwner() && gameObject().activeInHierarchy()) StartRoutine(ShowRoutine());
+  // The popup service shows the view and its presenter shows it again: one
+  // sequence, one OnShown.
+  StopRoutine(_showRoutine);
+  if (HasOwner() && gameObject().activeInHierarchy()) _showRoutine = StartRoutine(ShowRoutine());
 }
 
 void AreaSelectorView::Hide(bool skipAnimation) {
+  // A show still running would give interaction back in the middle of the hide.
+  StopRoutine(_showRoutine);
   if (skipAnimation || !HasOwner() || !gameObject().activeInHierarchy()) {
     SimpleModelViewController::Hide(true);
     return;
   }
   SetInteraction(false);
-  StartRoutine(HideRoutine());
+  StopRoutine(_hideRoutine);
+  _hideRoutine = StartRoutine(HideRoutine());
 }
 
 engine::Routine AreaSelectorView::ShowRoutine() {

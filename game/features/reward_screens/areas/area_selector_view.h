@@ -108,6 +108,8 @@ class AreaSelectorView final : public ui::SimpleModelViewController<ui::AreaSele
   bool _showLuresMode = false;
   bool _showAreaAnimationCompleted = false;
   bool _showAreaImageAnimationCompleted = false;
+  platform::engine::RoutineHandle _showRoutine;
+  platform::engine::RoutineHandle _hideRoutine;
   platform::DisposablePtr _nameCompleted;
   platform::DisposablePtr _imageCompleted;
 };

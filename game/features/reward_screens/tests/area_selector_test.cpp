@@ -334,6 +334,34 @@ TEST_F(AreaSelectorTest, TheLayoutsOwnAnimationsEndTheShowAndTheHide) {
   EXPECT_TRUE(Until([&] { return !view->gameObject().activeSelf(); }));
 }
 
+TEST_F(AreaSelectorTest, ShownByTheServiceAndAgainByThePresenterItRunsOneSequence) {
+  Build({{1, 0}, {2, 10}, {3, 20}}, {Stars(12)});
+  int shown = 0;
+  view->OnShown.Add([&] { ++shown; });
+  selectorEntry->ShowAreaSelector(false);
+  view->UpdateModel(ui::AreaSelectorParams{false});
+  view->Show();  // as the popup stack does before the presenter starts
+  Open();
+  ASSERT_TRUE(Until([&] { return view->CanBeHidden(); }));
+  net.engine.Step(60);
+  EXPECT_EQ(shown, 1);
+  for (const auto& button : view->AreaButtons()) EXPECT_EQ(Count(*button, "Show"), 1u) << button->Model()->AreaId;
+}
+
+TEST_F(AreaSelectorTest, AHideDuringTheShowKeepsTheRowClosedToPresses) {
+  Build({{1, 0}, {2, 10}, {3, 20}}, {Stars(12)});
+  selectorEntry->ShowAreaSelector(false);
+  Open();
+  net.engine.Step(1);
+  selectorEntry->HideAreaSelector();
+  bool pressable = false;
+  ASSERT_TRUE(Until([&] {
+    pressable |= view->CanBeHidden();
+    return !view->gameObject().activeSelf();
+  }));
+  EXPECT_FALSE(pressable);
+}
+
 TEST_F(AreaSelectorTest, ALuresPressOnAnotherAreaOnTheDeviceOpensItsLuresAtOnce) {
   Build({{1, 0}, {2, 10}}, {Stars(25)});
   selectorEntry->ShowAreaSelector(true);
