@@ -354,6 +354,7 @@ TEST_F(AreaSelectorTest, AHideDuringTheShowKeepsTheRowClosedToPresses) {
   Open();
   net.engine.Step(1);
   selectorEntry->HideAreaSelector();
+  view->_showAreaNameCompleteAnimationEvents->OnComplete();
   bool pressable = false;
   ASSERT_TRUE(Until([&] {
     pressable |= view->CanBeHidden();
