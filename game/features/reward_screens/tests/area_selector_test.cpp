@@ -381,3 +381,26 @@ TEST_F(AreaSelectorTest, ALuresPressOnAnotherAreaOnTheDeviceOpensItsLuresAtOnce)
 
 }  // namespace
 }  // namespace game::features::reward_screens::testing
+
+namespace game::features::reward_screens::testing {
+namespace {
+
+TEST_F(AreaSelectorTest, TheHubsResetPutsBothSelectionsOnTheCurrentAreaAndEveryWriteIsHeard) {
+  Build({{1, 0}, {2, 10}}, {Stars(12), Personal(ps::PersonalItemType::CurrentLocation, 2)});
+  data->SetSelectedAreaId(1);
+  data->SetSelectedLuresAreaId(1);
+  std::vector<int32_t> areas, lures;
+  auto a = data->SelectedAreaId().Subscribe([&](int32_t id) { areas.push_back(id); });
+  auto l = data->SelectedLuresAndRodsAreaId().Subscribe([&](int32_t id) { lures.push_back(id); });
+  std::shared_ptr<fishing::IAreaSelectorModel> hubFace = model;
+  hubFace->ResetSelectedId();
+  hubFace->ResetSelectedId();
+  // The current value on subscribing, then each reset, the repeated one too.
+  EXPECT_EQ(areas, (std::vector<int32_t>{1, 2, 2}));
+  EXPECT_EQ(lures, (std::vector<int32_t>{1, 2, 2}));
+  a->Dispose();
+  l->Dispose();
+}
+
+}  // namespace
+}  // namespace game::features::reward_screens::testing
