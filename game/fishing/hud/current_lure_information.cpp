@@ -4,8 +4,8 @@
 
 #include "game/player_state/cards/cards_faces.h"
 #include "game/player_state/fishing_state_model.h"
-#include "game/services/balancing/designer_values_reader.h"
 #include "game/services/area_progression/area_unlock_progress_service_face.h"
+#include "game/services/balancing/designer_values_reader.h"
 #include "game/services/balancing/game_balancing_provider.h"
 #include "game/services/dynamic_assets/addressable_sprite_factory.h"
 #include "game/services/dynamic_assets/card_load_data.h"
