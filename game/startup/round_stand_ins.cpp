@@ -22,7 +22,6 @@ namespace game::startup {
 
 namespace di = platform::di;
 namespace sm = game::state_machine;
-namespace si = game::stand_ins;
 using platform::engine::GameObject;
 using platform::engine::Routine;
 

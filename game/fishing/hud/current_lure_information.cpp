@@ -4,6 +4,7 @@
 
 #include "game/player_state/cards/cards_faces.h"
 #include "game/player_state/fishing_state_model.h"
+#include "game/services/area_progression/area_unlock_progress_service_face.h"
 #include "game/services/balancing/designer_values_reader.h"
 #include "game/services/balancing/game_balancing_provider.h"
 #include "game/services/dynamic_assets/addressable_sprite_factory.h"
@@ -11,7 +12,6 @@
 #include "game/services/localisation/localisation_data_provider.h"
 #include "game/player_state/cards/boosters_faces.h"
 #include "game/fishing/scene/fish_prefab_manager.h"
-#include "game/stand_ins/rewards_screens_scene_services.h"
 #include "libs/foundation/numbers_extensions.h"
 #include "libs/game_utils/scene_components.h"
 #include "platform/engine/container_contexts.h"
@@ -105,7 +105,7 @@ void CurrentLureInformationController::Construct(
     std::shared_ptr<FishPrefabManager> fishPrefabManager,
     std::shared_ptr<services::localisation::LocalisationDataProvider> localisation,
     std::shared_ptr<RadarFishSettings> radarFishSettings,
-    std::shared_ptr<stand_ins::AreaUnlockProgressService> areaUnlockProgressService,
+    std::shared_ptr<services::area_progression::IAreaUnlockProgressService> areaUnlockProgressService,
     std::shared_ptr<player_state::IRodBoostersService> rodBoostersService) {
   _boostersService = std::move(boostersService);
   _gameBalancingProvider = std::move(gameBalancingProvider);

@@ -40,9 +40,9 @@ class ILureCardAddressablesLoadDataProvider;
 namespace game::services::localisation {
 class LocalisationDataProvider;
 }
-namespace game::stand_ins {
-class AreaUnlockProgressService;
-}  // namespace game::stand_ins
+namespace game::services::area_progression {
+class IAreaUnlockProgressService;
+}
 namespace game::player_state {
 class IRodBoostersService;
 }
@@ -141,7 +141,7 @@ class CurrentLureInformationController : public ui::BaseViewController {
                  std::shared_ptr<FishPrefabManager> fishPrefabManager,
                  std::shared_ptr<services::localisation::LocalisationDataProvider> localisation,
                  std::shared_ptr<RadarFishSettings> radarFishSettings,
-                 std::shared_ptr<stand_ins::AreaUnlockProgressService> areaUnlockProgressService,
+                 std::shared_ptr<services::area_progression::IAreaUnlockProgressService> areaUnlockProgressService,
                  std::shared_ptr<player_state::IRodBoostersService> rodBoostersService);
 
   void Show() override;
@@ -179,7 +179,7 @@ class CurrentLureInformationController : public ui::BaseViewController {
   std::shared_ptr<FishPrefabManager> _fishPrefabManager;
   std::shared_ptr<services::localisation::LocalisationDataProvider> _localisation;
   std::shared_ptr<RadarFishSettings> _radarFishSettings;
-  std::shared_ptr<stand_ins::AreaUnlockProgressService> _areaUnlockProgressService;
+  std::shared_ptr<services::area_progression::IAreaUnlockProgressService> _areaUnlockProgressService;
   std::shared_ptr<player_state::IRodBoostersService> _rodBoostersService;
   int32_t _weightBoosterEffectValue = 0;
   platform::DisposablePtr _nextClick, _cancelClick, _scorePanelComplete;

@@ -30,7 +30,7 @@ constexpr std::size_t kQueueReserve = 64;
 CoreMechanicsModel::CoreMechanicsModel(std::shared_ptr<IPullingPlayerState> playerState,
                                        std::shared_ptr<player_state::FishingStateModel> fishingStateModel,
                                        std::shared_ptr<IReelInput> reelInput, std::shared_ptr<IPullingBalancing> balancing,
-                                       std::shared_ptr<stand_ins::AreaUnlockProgressService> areaUnlockProgressService,
+                                       std::shared_ptr<services::area_progression::IAreaUnlockProgressService> areaUnlockProgressService,
                                        std::shared_ptr<player_state::IEquippedRodCardsData> equippedRodCardsData,
                                        std::shared_ptr<player_state::IRodBoostersService> rodBoostersService)
     : _playerState(std::move(playerState)),

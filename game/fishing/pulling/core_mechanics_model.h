@@ -17,7 +17,7 @@
 #include "game/player_state/fishing_state_model.h"
 #include "game/player_state/cards/boosters_faces.h"
 #include "game/player_state/cards/cards_faces.h"
-#include "game/stand_ins/rewards_screens_scene_services.h"
+#include "game/services/area_progression/area_unlock_progress_service_face.h"
 #include "platform/di/dependencies.h"
 
 namespace game::fishing::pulling {
@@ -57,13 +57,13 @@ class CoreMechanicsModel final : public ICoreMechanicsModel {
  public:
   using Dependencies =
       platform::di::Deps<IPullingPlayerState, player_state::FishingStateModel, IReelInput, IPullingBalancing,
-                         stand_ins::AreaUnlockProgressService, player_state::IEquippedRodCardsData,
+                         services::area_progression::IAreaUnlockProgressService, player_state::IEquippedRodCardsData,
                          player_state::IRodBoostersService>;
 
   CoreMechanicsModel(std::shared_ptr<IPullingPlayerState> playerState,
                      std::shared_ptr<player_state::FishingStateModel> fishingStateModel,
                      std::shared_ptr<IReelInput> reelInput, std::shared_ptr<IPullingBalancing> balancing,
-                     std::shared_ptr<stand_ins::AreaUnlockProgressService> areaUnlockProgressService,
+                     std::shared_ptr<services::area_progression::IAreaUnlockProgressService> areaUnlockProgressService,
                      std::shared_ptr<player_state::IEquippedRodCardsData> equippedRodCardsData,
                      std::shared_ptr<player_state::IRodBoostersService> rodBoostersService);
 
@@ -133,7 +133,7 @@ class CoreMechanicsModel final : public ICoreMechanicsModel {
   std::shared_ptr<player_state::FishingStateModel> _state;
   std::shared_ptr<IReelInput> _reelInput;
   std::shared_ptr<IPullingBalancing> _balancing;
-  std::shared_ptr<stand_ins::AreaUnlockProgressService> _areaUnlockProgressService;
+  std::shared_ptr<services::area_progression::IAreaUnlockProgressService> _areaUnlockProgressService;
   std::shared_ptr<player_state::IEquippedRodCardsData> _equippedRodCardsData;
   std::shared_ptr<player_state::IRodBoostersService> _rodBoostersService;
   std::vector<float> _twickTapsQueue;

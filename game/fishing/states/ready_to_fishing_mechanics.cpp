@@ -23,8 +23,6 @@ ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::ReadyToFishingInterfaceShowMechanics
 
 namespace game::fishing {
 
-namespace si = game::stand_ins;
-
 ReadyToFishingHookSetup::ReadyToFishingHookSetup(std::shared_ptr<IGameRodProvider> rodProvider)
     : _rodProvider(std::move(rodProvider)) {}
 

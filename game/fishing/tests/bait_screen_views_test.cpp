@@ -19,7 +19,6 @@
 #include "game/services/dynamic_assets/sprite_providers.h"
 #include "game/services/localisation/localisation_data_provider.h"
 #include "game/services/localisation/storage_localisation_provider.h"
-#include "game/stand_ins/rewards_screens_scene_services.h"
 #include "libs/game_utils/scene_components.h"
 #include "platform/assets/addressables.h"
 #include "game/services/dynamic_assets/addressable_sprite_factory.h"

@@ -17,13 +17,13 @@
 #include "game/fishing/tests/radar_test_support.h"
 #include "game/player_state/cards/boosters_faces.h"
 #include "game/player_state/fishing_state_model.h"
+#include "game/services/area_progression/testing/fixed_area_unlock_progress_service.h"
 #include "game/services/balancing/testing/balancing_fixture.h"
 #include "game/services/dynamic_assets/addressable_sprite_factory.h"
 #include "game/services/dynamic_assets/card_load_data.h"
 #include "game/services/dynamic_assets/sprite_providers.h"
 #include "game/services/localisation/localisation_data_provider.h"
 #include "game/services/localisation/storage_localisation_provider.h"
-#include "game/stand_ins/rewards_screens_scene_services.h"
 #include "libs/game_utils/scene_components.h"
 #include "platform/assets/addressables.h"
 #include "platform/engine/log_console.h"
@@ -111,7 +111,8 @@ class LurePanelTest : public BaitScreenTest {
   std::shared_ptr<da::AddressableSpriteFactory> spriteFactory = std::make_shared<da::AddressableSpriteFactory>(localisation, nullptr);
   std::shared_ptr<CountingPrefabs> prefabs = std::make_shared<CountingPrefabs>();
   std::shared_ptr<RadarFishSettings> settings = std::make_shared<RadarFishSettings>();
-  std::shared_ptr<stand_ins::AreaUnlockProgressService> area = std::make_shared<stand_ins::AreaUnlockProgressService>();
+  std::shared_ptr<services::area_progression::testing::FixedAreaUnlockProgressService> area =
+      std::make_shared<services::area_progression::testing::FixedAreaUnlockProgressService>();
   std::shared_ptr<SonarRod> rod = std::make_shared<SonarRod>();
 };
 

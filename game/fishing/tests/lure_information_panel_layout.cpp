@@ -44,7 +44,7 @@ void LurePanelTest::SetUp() {
   panel->_fishScoreBoosterPanelAnimationEvents = score->AddComponent<Quellbay::Utils::AnimationEvents>();
   panel->_areaExplore = Part<platform::ui::Text>(root, "AreaExplore");
   panel->_minigameResult = Part<platform::ui::Text>(root, "MinigameResult");
-  area->Bonus = [] { return 15; };
+  area->Bonus = 15;
   fishing->FishData.ItemId = 7;
   fishing->FishData.Points = 100;
   panel->Construct(boosters, facade, fishing, lures, spriteFactory, loadData, prefabs, localisation, settings, area, rod);

@@ -1,11 +1,10 @@
 #include "game/startup/bindings/rewards_screens_bindings.h"
 
-#include "game/player_state/game_balancing_provider.h"
-#include "game/stand_ins/rewards_screens_scene_services.h"
+#include "game/player_state/user_inventory.h"
+#include "game/services/area_progression/area_unlock_progress_service.h"
 #include "game/stand_ins/rewards_screens_services.h"
 #include "game/startup/bindings/settings_assets.h"
 #include "game/startup/claim_flow_stand_in.h"
-#include "game/startup/next_locked_area_stars.h"
 
 namespace game::startup::bindings {
 
@@ -17,25 +16,8 @@ void BindRewardsScreensSettings(di::DiContainer& container) {
 }
 
 void BindRewardsScreensScene(di::DiContainer& container) {
-  // The player's stars over the next locked area's, read when asked.
-  container.BindInterfacesAndSelfTo<si::AreaUnlockProgressService>()
-      .FromMethod([](di::InjectContext& context) {
-        auto service = std::make_shared<si::AreaUnlockProgressService>();
-        const auto inventory = context.Container->Resolve<player_state::UserInventory>();
-        const auto areas = context.Container->Resolve<player_state::IGameBalancingProvider>();
-        const std::weak_ptr<player_state::UserInventory> player = inventory;
-        service->TotalStars = [player] {
-          const auto inventory = player.lock();
-          return inventory ? inventory->GetStars() : 0;
-        };
-        service->NextLockedAreaStars = [player, areas] {
-          const auto inventory = player.lock();
-          return inventory ? NextLockedAreaStars(*inventory, *areas) : 0;
-        };
-        return service;
-      })
-      .AsSingle()
-      .NonLazy();
+  // Reads the player's stars and location afresh on every call.
+  container.BindInterfacesAndSelfTo<services::area_progression::AreaUnlockProgressService>().AsSingle().NonLazy();
   // Beside the claim popups: the group flows' popups are not built yet.
   BindClaimFlowStandIn(container);
 }

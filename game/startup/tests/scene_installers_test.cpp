@@ -39,8 +39,8 @@
 #include "game/player_state/player_state_model.h"
 #include "game/player_state/tutorial_state_model.h"
 #include "game/player_state/user_inventory.h"
+#include "game/services/area_progression/area_unlock_progress_service.h"
 #include "game/services/performance/quality_switchers.h"
-#include "game/stand_ins/rewards_screens_scene_services.h"
 #include "game/startup/location_scene.h"
 #include "game/ui/results/resizable_text.h"
 #include "game/ui/results/result_tags.h"
@@ -67,7 +67,6 @@
 namespace game::startup::testing {
 namespace {
 
-namespace si = game::stand_ins;
 using platform::engine::GameObject;
 
 TEST_F(SceneInstallers, TheLocationContainerHangsUnderTheProjectAndResolvesEveryContract) {
@@ -214,9 +213,14 @@ TEST_F(SceneInstallers, TheFightsReadersAnswerFromThePlayersState) {
   EXPECT_EQ(Scene()->Resolve<player_state::IEquippedRodCardsData>().get(),
             static_cast<player_state::IEquippedRodCardsData*>(Project()->Resolve<features::cards::EquippedRodCardsData>().get()));
   EXPECT_EQ(Scene()->Resolve<player_state::IEquippedRodCardsData>()->EquippedRod().Value(), nullptr);
-  const auto progress = Scene()->Resolve<si::AreaUnlockProgressService>();
-  ASSERT_TRUE(progress->TotalStars && progress->NextLockedAreaStars);
-  EXPECT_EQ(progress->TotalStars(), 15);
+  // 15 of the 30 stars that open the shipped area 2, whose bonus
+  // coefficient is 0.1: half of it in area 1.
+  inventory->UpdateItemCount(personal(Enums::PersonalItemType::CurrentLocation), 1);
+  namespace ap = services::area_progression;
+  const auto progress = Scene()->Resolve<ap::IAreaUnlockProgressService>();
+  EXPECT_EQ(progress.get(), static_cast<ap::IAreaUnlockProgressService*>(Scene()->Resolve<ap::AreaUnlockProgressService>().get()));
+  EXPECT_EQ(progress->GetAreaUnlockProgress(), (ap::AreaUnlockProgressModel{0.5f, 15, 30, false, {1, 0}, {2, 30}}));
+  EXPECT_EQ(progress->GetBonus(), 5);
   float effect = 0;
   EXPECT_FALSE(Scene()->Resolve<player_state::IRodBoostersService>()->TryGetTotalBoosterEffect(Enums::BoosterTypeEnum::Speed, effect));
 }

@@ -21,7 +21,6 @@ namespace {
 
 using namespace binding_table;
 namespace duels = features::duels;
-namespace si = stand_ins;
 
 using Rows = Table<
     // 6

@@ -41,7 +41,6 @@ namespace game::features::cards::testing {
 
 namespace engine = platform::engine;
 namespace da = services::dynamic_assets;
-namespace si = game::stand_ins;
 using Type = BoosterTypeEnum;
 using Code = ::Common::Protocol::CustomErrorCode;
 using OperationException = Orvendal::Protocol::CustomOperations::OperationException<>;

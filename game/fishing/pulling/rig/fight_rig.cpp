@@ -2,6 +2,7 @@
 
 #include "game/fishing/pulling/composite_core_mechanics_model.h"
 #include "game/player_state/game_balancing_provider.h"
+#include "game/services/area_progression/testing/fixed_area_unlock_progress_service.h"
 #include "platform/engine/engine_random.h"
 
 namespace game::fishing::pulling::rig {
@@ -101,17 +102,14 @@ FightRig::FightRig(std::shared_ptr<FightRows> rows, bool composite)
                                                             nullptr, Tensions, nullptr);
   Reel = std::make_shared<ReelInputController>();
   auto boosters = std::make_shared<RowsSpeedBooster>(Rows);
-  auto progress = std::make_shared<stand_ins::AreaUnlockProgressService>();
-  // The progress as a ratio of whole stars, to a thousandth.
-  progress->TotalStars = [rows = Rows] { return static_cast<int32_t>(rows->AreaProgress * 1000 + 0.5f); };
-  progress->NextLockedAreaStars = [] { return 1000; };
+  _areaProgress = std::make_shared<services::area_progression::testing::FixedAreaUnlockProgressService>();
 
   Container = std::make_shared<platform::di::DiContainer>("Fight");
   Container->Bind<player_state::FishingStateModel>().FromInstance(State);
   Container->Bind<IReelInput>().FromInstance(Reel);
   Container->Bind<IPullingBalancing>().FromInstance(readers);
   Container->Bind<IPullingPlayerState>().FromInstance(readers);
-  Container->Bind<stand_ins::AreaUnlockProgressService>().FromInstance(progress);
+  Container->Bind<services::area_progression::IAreaUnlockProgressService>().FromInstance(_areaProgress);
   Container->Bind<player_state::IEquippedRodCardsData>().FromInstance(EquippedRod);
   Container->Bind<player_state::IRodBoostersService>().FromInstance(boosters);
   if (composite) {
@@ -159,6 +157,8 @@ void FightRig::StartFight() {
   State->FishData.FishType = Rows->FishType;
   State->FishData.ItemType = Rows->IsFish ? Enums::ItemType::Fish : Enums::ItemType::Currency;
   State->FishData.Health = State->FishData.TotalHealth = Rows->Health;
+  // The fight reads the progress as it starts.
+  _areaProgress->Model.Progress = Rows->AreaProgress;
   Fight->ResetAdditionalData();
   Fight->ResetMechanics();
   _started = true;

@@ -18,6 +18,10 @@
 #include "platform/engine/frame_driver.h"
 #include "platform/system/disposable.h"
 
+namespace game::services::area_progression::testing {
+class FixedAreaUnlockProgressService;
+}
+
 namespace game::fishing::pulling::rig {
 
 class FightRig {
@@ -50,6 +54,7 @@ class FightRig {
 
  private:
   std::unique_ptr<platform::engine::FrameDriver> _driver;
+  std::shared_ptr<services::area_progression::testing::FixedAreaUnlockProgressService> _areaProgress;
   std::vector<platform::DisposablePtr> _subscriptions;
   int64_t _frames = 0;
   bool _started = false;

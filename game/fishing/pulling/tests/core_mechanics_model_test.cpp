@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "game/fishing/pulling/tests/fight_test_support.h"
 #include "platform/system/exceptions.h"
@@ -280,6 +281,33 @@ TEST_F(FightTest, DamageDependsOnTheZoneTheTensionIsIn) {
     rig.StartFight();
     Run(rig, 12);
     EXPECT_NEAR(100 - rig.State->FishData.Health, c.perSecond, 0.05f) << "start " << c.startPower;
+  }
+}
+
+// The area's explore bonus scales the damage by the unlock progress, on top
+// of a Speed booster's effect.
+TEST_F(FightTest, DamageScalesByTheAreaProgressAndTheSpeedBooster) {
+  struct Case {
+    float coef;
+    float progress;
+    std::optional<float> booster;
+    float perSecond;
+  };
+  const Case cases[] = {{0, 0.5f, std::nullopt, 5},      {0.5f, 0, std::nullopt, 5},
+                        {0.5f, 0.5f, std::nullopt, 6.25f}, {0.5f, 0.5f, 2.0f, 12.5f}};
+  for (const auto& c : cases) {
+    auto rows = HandRows();
+    rows->Rod->_rodStartPowerMin = rows->Rod->_rodStartPowerMax = 0.5f;
+    rows->Rod->_rodPowerDecreasing = 0;
+    rows->Fish->restingSpeedDecreasingMin = rows->Fish->restingSpeedDecreasingMax = 0;
+    rows->AreaExploreBonusCoef = c.coef;
+    rows->AreaProgress = c.progress;
+    rows->SpeedBooster = c.booster;
+    FightRig rig(rows, false);
+    rig.StartFight();
+    Run(rig, 12);
+    EXPECT_NEAR(100 - rig.State->FishData.Health, c.perSecond, 0.05f)
+        << "coefficient " << c.coef << ", progress " << c.progress << ", booster " << c.booster.value_or(0);
   }
 }
 
