@@ -4,6 +4,7 @@
 // then Claim; and the escaped fish with its chance line, its star count, the
 // paid or free Retry and the late Give up. Neither holds a rule: every number
 // comes from the round's state and the balancing.
+#include <climits>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -43,8 +44,8 @@ class ICollectionRewardsModel;
 class ICollectionRewardsData;
 }  // namespace game::services::collection_rewards
 namespace game::services::dynamic_assets {
-class IAddressableSpriteFactory;
-class LureCardSpriteLoadDataProvider;
+class AddressableSpriteFactory;
+class ILureCardAddressablesLoadDataProvider;
 }  // namespace game::services::dynamic_assets
 namespace game::fishing {
 class UnsuccessfulFishingSettings;
@@ -192,6 +193,73 @@ class SuccessfulFishingController final : public FishingResultController, public
   bool _comboAchieved = false;
   platform::engine::Transform* _originalFlyItemParent = nullptr;
   std::shared_ptr<ui::TweenAlpha> _hideTweener;
+};
+
+class UnsuccessfulFishingController final : public FishingResultController, public fishing::UnsuccessfulFishingController {
+ public:
+  static constexpr const char* FreeRetryKey = "FREE RETRY";
+  static constexpr const char* RetryKey = "Retry";
+  static constexpr const char* ChanceKey = "This fish is better than the other";
+
+  UnsuccessfulFishingController() = default;
+  UnsuccessfulFishingController(const UnsuccessfulFishingController& other);
+  ~UnsuccessfulFishingController() override;
+
+  // Set in the layout.
+  std::shared_ptr<platform::ui::Image> _fishImage;
+  std::shared_ptr<platform::ui::Text> _chance;
+  std::shared_ptr<platform::ui::Text> _retryText;
+  std::shared_ptr<platform::ui::Button> _retryButton, _giveUpButton;
+  std::shared_ptr<ui::WaitableLoaderButton> _retryButtonLoader;
+  std::shared_ptr<ui::StarsListController> _starsList;
+  std::shared_ptr<ui::StarsTextController> _starsText;
+
+  void Inject(platform::di::DiContainer& container, platform::di::detail::Arguments& arguments) override;
+  void Construct(std::shared_ptr<services::dynamic_assets::AddressableSpriteFactory> spriteFactory,
+                 std::shared_ptr<services::dynamic_assets::ILureCardAddressablesLoadDataProvider> lurePictures,
+                 std::shared_ptr<fishing::UnsuccessfulFishingSettings> settings,
+                 std::shared_ptr<player_state::ICardsSystem> lureCardsSystem,
+                 std::shared_ptr<services::localisation::LocalisationDataProvider> localisationDataProvider,
+                 std::shared_ptr<Quellbay::Utils::CoroutineManager> coroutineManager,
+                 std::shared_ptr<player_state::FishingStateModel> fishingStateModel);
+
+  // The round's face.
+  void ShowAndUpdate(const player_state::FishingStateModel& model) override;
+  void Hide() override { BaseViewController::Hide(false); }
+  void Hide(bool skipAnimation) override { BaseViewController::Hide(skipAnimation); }
+  void SetButtonsInteractable(bool interactable) override { ToggleButtons(interactable); }
+  void SetRetryInteractable(bool interactable) override { ToggleRetryButton(interactable); }
+  void ShowRetryLoader(bool shown) override { ToggleRetryLoader(shown); }
+  void ToggleGiveUpButton(bool interactable) override;
+  std::shared_ptr<platform::engine::RectTransform> RetryButtonRect() const override;
+
+  void ToggleButtons(bool interactable);
+  void ToggleRetryButton(bool interactable);
+  void ToggleRetryLoader(bool active);
+  platform::engine::GameObject* RetryButton() const;
+  std::shared_ptr<platform::engine::RectTransform> StarsRect() const;
+  bool StarsAnimationPlayed() const;
+
+  void UpdateModel(const player_state::FishingStateModel& model) override;
+
+ protected:
+  void Start() override;
+  void OnDestroy() override;
+  void OnCloned(const platform::engine::CloneMap& map) override;
+
+ private:
+  void StartGiveUpDelay();
+  void SetPicture(int16_t fishId);
+
+  std::shared_ptr<services::dynamic_assets::AddressableSpriteFactory> _spriteFactory;
+  std::shared_ptr<services::dynamic_assets::ILureCardAddressablesLoadDataProvider> _lurePictures;
+  std::shared_ptr<fishing::UnsuccessfulFishingSettings> _settings;
+  std::shared_ptr<player_state::ICardsSystem> _lureCardsSystem;
+  std::shared_ptr<services::localisation::LocalisationDataProvider> _localisationDataProvider;
+  std::shared_ptr<Quellbay::Utils::CoroutineManager> _coroutineManager;
+  std::shared_ptr<player_state::FishingStateModel> _fishingStateModel;
+  platform::engine::RoutineHandle _giveUpDelay;
+  int32_t _currentStarsRandom = INT32_MIN;
 };
 
 }  // namespace game::features::reward_screens

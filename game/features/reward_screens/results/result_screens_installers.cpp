@@ -177,6 +177,49 @@ void LayOut(SuccessfulFishingController& view, Transform* root) {
   view._comboItemFlyingTarget = UiObject("ComboTarget", root)->GetComponent<engine::RectTransform>();
 }
 
+std::shared_ptr<ui::StarsListController> LayOutFishStars(Transform* parent) {
+  auto root = UiObject("Stars", parent);
+  auto list = root->AddComponent<ui::StarsListController>();
+  for (int i = 0; i < StarSlots; ++i) {
+    auto slot = UiObject("Star" + std::to_string(i), &root->transform());
+    auto star = slot->AddComponent<ui::StarController>();
+    star->_active = Hidden("Active", &slot->transform());
+    star->_activeNew = Hidden("ActiveNew", &slot->transform());
+    star->_inactive = Hidden("Inactive", &slot->transform());
+    star->_locked = Hidden("Locked", &slot->transform());
+    list->_stars.push_back(star);
+  }
+  return list;
+}
+
+std::shared_ptr<widgets::Button> LayOutButton(const std::string& name, const std::string& caption, Transform* parent) {
+  auto object = UiObject(name, parent);
+  object->AddComponent<widgets::Image>();
+  auto button = object->AddComponent<widgets::Button>();
+  PartOn<widgets::Text>("Text", &object->transform())->SetText(caption);
+  return button;
+}
+
+void LayOut(UnsuccessfulFishingController& view, Transform* root) {
+  LayOutFishPart(view, root);
+  view._fishImage = PartOn<widgets::Image>("FishImage", root);
+  view._chance = PartOn<widgets::Text>("Chance", root);
+  auto retry = UiObject("RetryButton", root);
+  retry->AddComponent<widgets::Image>();
+  view._retryButton = retry->AddComponent<widgets::Button>();
+  view._retryButtonLoader = retry->AddComponent<ui::WaitableLoaderButton>();
+  view._retryButtonLoader->_button = view._retryButton;
+  view._retryButtonLoader->_buttonContent = UiObject("Content", &retry->transform());
+  view._retryButtonLoader->_loaderContent = Hidden("Loader", &retry->transform());
+  view._retryText = PartOn<widgets::Text>("Text", &view._retryButtonLoader->_buttonContent->transform());
+  view._giveUpButton = LayOutButton("GiveUpButton", "Give up", root);
+  view._starsList = LayOutFishStars(root);
+  auto starsText = UiObject("StarsText", root);
+  view._starsText = starsText->AddComponent<ui::StarsTextController>();
+  view._starsText->_text = starsText->AddComponent<ui::ResizableText>();
+  view._starsText->_text->_text = PartOn<widgets::Text>("Label", &starsText->transform());
+}
+
 void ApplyTuning(SuccessfulFishingController& view, const nlohmann::json& values) {
   if (!values.is_object()) return;
   const auto read = [&](const char* key, auto& field) {
@@ -227,8 +270,28 @@ std::shared_ptr<GameObject> MakeSuccessfulFishingLayout(const nlohmann::json& de
   return layout;
 }
 
+std::shared_ptr<UnsuccessfulFishingController> BuildUnsuccessfulFishingLayout(Transform* parent) {
+  auto root = UiObject("UnccessfullFishing", parent);
+  root->SetActive(false);
+  auto view = root->AddComponent<UnsuccessfulFishingController>();
+  LayOut(*view, &root->transform());
+  return view;
+}
+
+std::shared_ptr<GameObject> MakeUnsuccessfulFishingLayout(const nlohmann::json&) {
+  auto layout = GameObject::CreateTemplate("SuccessFailScreen");
+  layout->AddComponent<engine::RectTransform>();
+  auto screen = UiObject("UnccessfullFishing", &layout->transform());
+  screen->SetActive(false);
+  auto view = screen->AddComponent<UnsuccessfulFishingController>();
+  LayOut(*view, &screen->transform());
+  layout->AddComponent<UnsuccessfulFishingPopupInstaller>()->_unsuccessfulFishingController = view;
+  return layout;
+}
+
 void RegisterResultScreensLayouts() {
   platform::assets::Addressables::RegisterTemplate(SuccessfulFishingLayoutAddress, &MakeSuccessfulFishingLayout);
+  platform::assets::Addressables::RegisterTemplate(UnsuccessfulFishingLayoutAddress, &MakeUnsuccessfulFishingLayout);
 }
 
 void SuccessfulFishingPopupInstaller::OnCloned(const engine::CloneMap& map) {
@@ -247,6 +310,19 @@ void SuccessfulFishingPopupInstaller::InstallBindings() {
       .AsSingle();
   container.Bind<fishing::SuccessfulFishingController>().To<SuccessfulFishingController>().FromResolve();
   if (_fishPresentationRotator) container.Bind<fishing::FishPresentationRotator>().FromInstance(_fishPresentationRotator);
+}
+
+
+void UnsuccessfulFishingPopupInstaller::OnCloned(const engine::CloneMap& map) { map.Remap(_unsuccessfulFishingController); }
+
+void UnsuccessfulFishingPopupInstaller::InstallBindings() {
+  auto& container = Container();
+  const auto view = Quellbay::Utils::Filled(_unsuccessfulFishingController, "UnsuccessfulFishingPopupInstaller",
+                                            "_unsuccessfulFishingController");
+  container.Bind<UnsuccessfulFishingController>()
+      .FromMethod([view](platform::di::InjectContext& context) { return Quellbay::Utils::Injected(*context.Container, view); })
+      .AsSingle();
+  container.Bind<fishing::UnsuccessfulFishingController>().To<UnsuccessfulFishingController>().FromResolve();
 }
 
 }  // namespace game::features::reward_screens

@@ -16,17 +16,21 @@ class FishPresentationRotator;
 namespace game::features::reward_screens {
 
 class SuccessfulFishingController;
+class UnsuccessfulFishingController;
 
 inline constexpr const char* SuccessfulFishingLayoutAddress = "Assets/UI/Prefabs/SuccessFailScreen/SuccessfullFishing.prefab";
+inline constexpr const char* UnsuccessfulFishingLayoutAddress = "Assets/UI/Prefabs/SuccessFailScreen/UnccessfullFishing.prefab";
 
 // Seconds of each screen's own show animation in the default layouts.
 inline constexpr float ResultScreenShowSeconds = 0.3f;
 
 // The screens with their default widgets on an inactive root under `parent`.
 std::shared_ptr<SuccessfulFishingController> BuildSuccessfulFishingLayout(platform::engine::Transform* parent = nullptr);
+std::shared_ptr<UnsuccessfulFishingController> BuildUnsuccessfulFishingLayout(platform::engine::Transform* parent = nullptr);
 // The same as templates carrying their installers; the designer values may
 // set the screens' durations by their field names ("_countReachedAnimDuration", ...).
 std::shared_ptr<platform::engine::GameObject> MakeSuccessfulFishingLayout(const nlohmann::json& designerValues);
+std::shared_ptr<platform::engine::GameObject> MakeUnsuccessfulFishingLayout(const nlohmann::json& designerValues);
 void RegisterResultScreensLayouts();
 
 class SuccessfulFishingPopupInstaller final : public platform::engine::MonoInstaller {
@@ -35,6 +39,17 @@ class SuccessfulFishingPopupInstaller final : public platform::engine::MonoInsta
   std::shared_ptr<SuccessfulFishingController> _successfulFishingController;
   // The scene's drag-to-rotate control of the presented fish; the scene sets it.
   std::shared_ptr<fishing::FishPresentationRotator> _fishPresentationRotator;
+
+  void InstallBindings() override;
+
+ protected:
+  void OnCloned(const platform::engine::CloneMap& map) override;
+};
+
+class UnsuccessfulFishingPopupInstaller final : public platform::engine::MonoInstaller {
+ public:
+  // Required; an empty field fails the build with its name.
+  std::shared_ptr<UnsuccessfulFishingController> _unsuccessfulFishingController;
 
   void InstallBindings() override;
 
