@@ -113,6 +113,9 @@ void SuccessfulFishingController::Construct(
   _gameUiOverlay = std::move(gameUiOverlay);
   _vibrationSystem = std::move(vibrationSystem);
   IsResultPresented.SetValue(false);
+  // Readers (the tutorial, the duel screens) may ask before the first show.
+  if (_starsList) StarsRect = _starsList->gameObject().GetComponent<engine::RectTransform>();
+  if (_pointsMover) PointsContainer = _pointsMover->gameObject().GetComponent<engine::RectTransform>();
 }
 
 void SuccessfulFishingController::Start() {
@@ -122,8 +125,6 @@ void SuccessfulFishingController::Start() {
     if (_upperComboCounter && _upperComboCounter->HasOwner() && _upperComboCounter->gameObject().activeSelf())
       _upperComboCounter->Hide();
   };
-  if (_starsList) StarsRect = _starsList->gameObject().GetComponent<engine::RectTransform>();
-  if (_pointsMover) PointsContainer = _pointsMover->gameObject().GetComponent<engine::RectTransform>();
 }
 
 void SuccessfulFishingController::OnDestroy() {
