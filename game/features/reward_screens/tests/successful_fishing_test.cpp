@@ -193,6 +193,28 @@ TEST_F(SuccessScreen, AHideMidSequenceStopsItAndRestoresTheComboTargetAndTheOver
   EXPECT_FALSE(overlay->gameObject().activeSelf());
 }
 
+TEST_F(SuccessScreen, TheNextRoundStartsFromZeroWithNothingOfTheLastOneLeft) {
+  Catch(3, 1, 5);
+  resultStats->stats = {80, 30, 2, 1000};
+  rewardsData->stars.SetValue(13);
+  ASSERT_TRUE(ShowUntil([&] { return screen->StarsAnimationPlayed(); }));
+  screen->Hide(true);
+  Catch(1, 0);
+  screen->ShowAndUpdate(*state);
+  EXPECT_FALSE(screen->IsResultPresented.Value());
+  for (const auto& text : {screen->_weightText, screen->_coinsText, screen->_pointsText, screen->_weightTextGlow, screen->_coinsTextGlow})
+    EXPECT_EQ(Text(text), "0");
+  EXPECT_EQ(Text(screen->_starsText), "0/3");
+  EXPECT_EQ(Text(screen->_starsTextGlow), "0/3");
+  EXPECT_FALSE(screen->_faBadge->IsShown());
+  EXPECT_FALSE(screen->StarsAnimationPlayed());
+  EXPECT_FLOAT_EQ(screen->_starsList->_progressBar->sizeDelta().x, 0);
+  for (const auto& star : screen->_starsList->_stars) EXPECT_EQ(star->State, ui::FishingResultStar::StarState::Locked);
+  ASSERT_TRUE(StepUntil([&] { return screen->IsResultPresented.Value(); }));
+  EXPECT_EQ(Text(screen->_coinsText), "40");
+  EXPECT_EQ(Text(screen->_starsText), "1/3");
+}
+
 TEST_F(SuccessScreen, StarsBeyondTheSlotsAreClampedWithAWarning) {
   Catch(7, 5);
   rewardsData->stars.SetValue(20);
