@@ -161,7 +161,9 @@ class AreaScreensTest : public services::balancing::testing::BalancingTest {
                         {"SpriteId", "area_" + std::to_string(area.id)},
                         {"IsImplemented", area.implemented},
                         {"Stars", area.stars}}}});
-    Load({{"LocationGSI", json{{"rows", rows}}}});
+    json tables = {{"LocationGSI", json{{"rows", rows}}}};
+    tables.update(extraTables);
+    Load(tables);
     facade = Facade();
     appEvents_->OnStorageSynced.Trigger();
     itemConsts = std::make_shared<ps::ItemConsts>(appEvents_, facade);
@@ -269,6 +271,8 @@ class AreaScreensTest : public services::balancing::testing::BalancingTest {
   }
   std::vector<std::string> Errors() const { return gameLog->Texts(CapturingLogWriter::Op::Error); }
 
+  // Further balance tables the store is built with.
+  json extraTables = json::object();
   networking::testing::LoopbackGameNetwork net;
   ui::testing::Log log;
   ui::testing::ScreensRig rig{log};
