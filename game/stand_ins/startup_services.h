@@ -1,9 +1,8 @@
 #pragma once
-// What start-up calls of the subsystems that are not built yet (balancing,
-// screens, cards, shop and ads,
-// championship, daily challenge, quest events, collections, app services):
-// the calls only, with their arguments. Each goes to its subsystem when that
-// lands. The recording forms (recording_startup_services.h) log every call.
+// What start-up calls of the subsystems that are not built yet (the app
+// services): the calls only, with their arguments. Each goes to its
+// subsystem when that lands. The recording forms
+// (recording_startup_services.h) log every call.
 #include <cstdint>
 #include <functional>
 #include <map>
