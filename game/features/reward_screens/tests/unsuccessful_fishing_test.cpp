@@ -100,7 +100,8 @@ TEST_F(FailureScreen, ARetriedRoundKeepsTheStarCountOfTheFailureBeforeIt) {
 TEST_F(FailureScreen, ChanceLineAndPictureFollowTheCustomFishRowWhenThereIsOne) {
   const services::dynamic_assets::BaseSpriteLoadData picture("area1LureTextures.spriteatlas", "lure_7");
   pictures->sprites->StartPreload(picture);
-  ASSERT_TRUE(net.engine.StepUntil([&] { return pictures->sprites->Create(picture) != nullptr; }, 60));
+  // The atlas loads on the asset threads: frames with real time for it to arrive.
+  ASSERT_TRUE(Until([&] { return pictures->sprites->Create(picture) != nullptr; }));
   struct Row {
     int16_t fishId;
     std::string chance;
