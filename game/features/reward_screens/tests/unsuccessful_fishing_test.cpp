@@ -100,8 +100,7 @@ TEST_F(FailureScreen, ARetriedRoundKeepsTheStarCountOfTheFailureBeforeIt) {
 TEST_F(FailureScreen, ChanceLineAndPictureFollowTheCustomFishRowWhenThereIsOne) {
   const services::dynamic_assets::BaseSpriteLoadData picture("area1LureTextures.spriteatlas", "lure_7");
   pictures->sprites->StartPreload(picture);
-  // The atlas loads on the asset threads: frames with real time for it to arrive.
-  ASSERT_TRUE(Until([&] { return pictures->sprites->Create(picture) != nullptr; }));
+  ASSERT_TRUE(net.engine.StepUntil([&] { return pictures->sprites->Create(picture) != nullptr; }, 60));
   struct Row {
     int16_t fishId;
     std::string chance;
