@@ -161,9 +161,7 @@ class AreaScreensTest : public services::balancing::testing::BalancingTest {
                         {"SpriteId", "area_" + std::to_string(area.id)},
                         {"IsImplemented", area.implemented},
                         {"Stars", area.stars}}}});
-    json tables = {{"LocationGSI", json{{"rows", rows}}}};
-    tables.update(extraTables);
-    Load(tables);
+    Load({{"LocationGSI", json{{"rows", rows}}}});
     facade = Facade();
     appEvents_->OnStorageSynced.Trigger();
     itemConsts = std::make_shared<ps::ItemConsts>(appEvents_, facade);
@@ -271,8 +269,6 @@ class AreaScreensTest : public services::balancing::testing::BalancingTest {
   }
   std::vector<std::string> Errors() const { return gameLog->Texts(CapturingLogWriter::Op::Error); }
 
-  // Further balance tables the store is built with.
-  json extraTables = json::object();
   networking::testing::LoopbackGameNetwork net;
   ui::testing::Log log;
   ui::testing::ScreensRig rig{log};
