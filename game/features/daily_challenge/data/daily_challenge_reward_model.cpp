@@ -41,12 +41,15 @@ DailyChallengeRewardModel::DailyChallengeRewardModel(
       _networkHandler(std::move(networkHandler)),
       _currencyAccounting(std::move(currencyAccounting)) {
   const auto watch = [this](const player_state::ItemTypeItemId& item, std::function<void(int32_t)> write) {
-    _subscriptions.push_back(_inventory->GetReactive(item)->Subscribe(
+    // The view ends its subscription when it goes: it is kept with it.
+    auto view = _inventory->GetReactive(item);
+    _subscriptions.push_back(view->Subscribe(
         [alive = std::weak_ptr<char>(_alive), write = std::move(write)](const player_state::ItemValue& value) {
           platform::async::RunInMainThread([alive, write, amount = value.Value] {
             if (!alive.expired()) write(amount);
           });
         }));
+    _views.push_back(std::move(view));
   };
   watch(player_state::UserInventory::PersonalId(PersonalItemType::DailyChallengeRewardAvailable),
         [this](int32_t place) { RewardAvailableChangeHandler(place); });
@@ -63,6 +66,7 @@ void DailyChallengeRewardModel::Dispose() {
   for (const auto& subscription : _subscriptions)
     if (subscription) subscription->Dispose();
   _subscriptions.clear();
+  _views.clear();
 }
 
 void DailyChallengeRewardModel::RewardAvailableChangeHandler(int32_t place) {

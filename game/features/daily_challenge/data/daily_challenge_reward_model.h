@@ -11,6 +11,7 @@
 
 #include "game/fishing/states/daily_challenge_reward_model_face.h"
 #include "game/player_state/daily_challenge_reward.h"
+#include "game/player_state/user_inventory_tracker.h"
 #include "platform/di/dependencies.h"
 #include "platform/system/disposable.h"
 #include "platform/system/event.h"
@@ -76,6 +77,7 @@ class DailyChallengeRewardModel final : public fishing::IDailyChallengeRewardMod
   std::shared_ptr<services::balancing::IChestBalancingProvider> _chests;
   std::shared_ptr<IDailyChallengeNetworkHandler> _networkHandler;
   std::shared_ptr<player_state::IDailyChallengeCurrencyAccountingModel> _currencyAccounting;
+  std::vector<std::shared_ptr<platform::reactive::IReadOnlyReactiveProperty<player_state::ItemValue>>> _views;
   std::vector<platform::DisposablePtr> _subscriptions;
   // Values handed to the main thread after Dispose find it expired.
   std::shared_ptr<char> _alive = std::make_shared<char>();

@@ -26,7 +26,11 @@ class ItemsInventory final : public player_state::IUserInventoryReader {
     return true;
   }
   bool TryGetItemAmount(ItemType type, int16_t id, int32_t& value) const override { return TryGetItemAmount({type, id}, value); }
-  std::shared_ptr<player_state::ItemValueView> GetReactive(const player_state::ItemTypeItemId& id) override { return View(id); }
+  // A view of its own for each caller, as the inventory gives: dropping it
+  // ends what was subscribed through it.
+  std::shared_ptr<player_state::ItemValueView> GetReactive(const player_state::ItemTypeItemId& id) override {
+    return std::make_shared<platform::reactive::ReadOnlyReactiveProperty<player_state::ItemValue>>(*View(id));
+  }
   std::shared_ptr<player_state::ItemValueView> GetReactiveType(ItemType) override { return nullptr; }
   std::shared_ptr<player_state::ItemValueDictionary> GetReactiveTypeDictionary(ItemType) override { return nullptr; }
 
