@@ -26,6 +26,9 @@ class SuccessfulFishingController {
   // Shows the screen, then fills it from the round's state.
   virtual void ShowAndUpdate(const player_state::FishingStateModel& model) = 0;
   virtual void Hide() = 0;
+  // What the claim button's press does; players that drive the screen
+  // without a press call it.
+  virtual void Claim() { ClaimClicked(); }
   // A blocked claim button shows its loader and takes no press.
   virtual void BlockClaimButton() = 0;
   virtual void UnblockClaimButton() = 0;
