@@ -9,13 +9,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <thread>
 
 #include "game/networking/api_protocol.h"
 #include "game/networking/custom_network.h"
@@ -125,15 +123,7 @@ class EndToEndTest : public ::testing::Test {
 
   // Frames of a hundredth of a second, the interface's timed waits running
   // (frames of no time never end them), until `done` or a wall-clock bound.
-  bool PlayFrames(const std::function<bool()>& done) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > until) return false;
-      engine_.Step(1, 0.01f);
-      std::this_thread::yield();
-    }
-    return true;
-  }
+  bool PlayFrames(const std::function<bool()>& done) { return TestNet::StepFramesUntil(engine_, done, 0.01f); }
   template <class T>
   T Await(platform::async::Task<T> task) {
     EXPECT_TRUE(TestNet::PumpFrames(engine_, [&] { return task.IsCompleted(); }));

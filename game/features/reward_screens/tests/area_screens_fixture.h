@@ -8,12 +8,10 @@
 // recorded.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "game/features/cards/boosters/boosters_service.h"
@@ -255,15 +253,7 @@ class AreaScreensTest : public services::balancing::testing::BalancingTest {
     return nullptr;
   }
   // Frames of 1/60 s until `done`, the loopback replies given real time to arrive.
-  bool Until(const std::function<bool()>& done, int frames = 600) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    for (int frame = 0; !done(); ++frame) {
-      if (frame > frames && std::chrono::steady_clock::now() > until) return false;
-      net.engine.Step(1);
-      std::this_thread::yield();
-    }
-    return true;
-  }
+  bool Until(const std::function<bool()>& done) { return TestNet::StepFramesUntil(net.engine, done); }
   std::vector<int> SentCodes() const {
     std::vector<int> codes;
     for (size_t i = 0; i < net.server.Requests().size(); ++i) codes.push_back(net.SentCode(i));
