@@ -172,8 +172,12 @@ bool HeadlessPlayer::ReadyToFish(double nowSeconds) {
       return false;
     }
     if (next == AfterRounds::Done) {
-      Finish(0, fmt::format("rounds: {} played, {} caught, {} lost{}", played_, caught_, played_ - caught_,
-                            summaryAddition_ ? summaryAddition_() : std::string()));
+      std::string walletMoved;
+      if (walletStart_ && wallet_)
+        walletMoved = fmt::format("; {:+d} gold, {:+d} stars, {} star rewards waiting", wallet_->SoftGold - walletStart_->SoftGold,
+                                  wallet_->Stars - walletStart_->Stars, wallet_->StarRewardsWaiting);
+      Finish(0, fmt::format("rounds: {} played, {} caught, {} lost{}{}", played_, caught_, played_ - caught_,
+                            summaryAddition_ ? summaryAddition_() : std::string(), walletMoved));
       return false;
     }
   }
@@ -221,7 +225,13 @@ void HeadlessPlayer::RoundEnded(const RoundOutcome& outcome, double nowSeconds) 
       break;
   }
   if (outcome.Fight) out_ << "; " << FightText(*outcome.Fight);
+  if (outcome.TotalStars >= 0) out_ << fmt::format("; stars {}, next milestone {}", outcome.TotalStars, outcome.NextMilestone);
   out_ << "\n";
+}
+
+void HeadlessPlayer::Wallet(int softGold, int stars, int starRewardsWaiting) {
+  wallet_ = WalletReading{softGold, stars, starRewardsWaiting};
+  if (!walletStart_) walletStart_ = wallet_;
 }
 
 std::string FightBarLine(const FightFrame& frame) {

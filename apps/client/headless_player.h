@@ -94,6 +94,10 @@ struct RoundOutcome {
   std::string State;
   // The round's fight, when it had one.
   std::optional<FightRecord> Fight;
+  // The player's stars after a catch and the next milestone of the track;
+  // negative when not known.
+  int TotalStars = -1;
+  int NextMilestone = -1;
 };
 
 // What the player does on a ready hub once the rounds asked for are played:
@@ -164,6 +168,9 @@ class HeadlessPlayer {
   void PlayOneMore() { oneMore_ = true; }
   // What the rounds' summary line adds at its end (", chests opened 2").
   void SummaryAddition(std::function<std::string()> addition) { summaryAddition_ = std::move(addition); }
+  // The player's soft currency, stars and waiting star rewards as last read;
+  // the first reading is the run's start, and the summary says how they moved.
+  void Wallet(int softGold, int stars, int starRewardsWaiting);
 
  private:
   void Finish(int code, std::string line);
@@ -180,6 +187,12 @@ class HeadlessPlayer {
   std::function<AfterRounds(double)> afterLastRound_;
   bool oneMore_ = false;
   std::function<std::string()> summaryAddition_;
+  struct WalletReading {
+    int SoftGold = 0;
+    int Stars = 0;
+    int StarRewardsWaiting = 0;
+  };
+  std::optional<WalletReading> walletStart_, wallet_;
   int popupsSinceStep_ = 0;
   bool inRounds_ = false;
   bool roundRunning_ = false;

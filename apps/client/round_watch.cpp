@@ -1,6 +1,11 @@
 #include "apps/client/round_watch.h"
 
 #include "apps/client/radar_policy.h"
+#include <charconv>
+
+#include <fmt/format.h>
+
+#include "game/features/reward_screens/results/fishing_result_screens.h"
 #include "game/fishing/hud/fishing_game_interface_controller.h"
 #include "game/fishing/radar/radar_field.h"
 #include "game/fishing/radar/radar_result.h"
@@ -8,12 +13,23 @@
 #include "game/fishing/radar/radar_unlocks.h"
 #include "game/fishing/pulling/rod/reel_input_controller.h"
 #include "game/player_state/fishing_state_model.h"
+#include "game/player_state/user_inventory.h"
+#include "game/services/collection_rewards/collection_rewards_data.h"
+#include "game/services/collection_rewards/collection_rewards_model.h"
 #include "game/fishing/rod/reel_button_view.h"
 #include "game/startup/popup_stand_ins.h"
 #include "game/startup/project_template.h"
 #include "game/startup/round_stand_ins.h"
 #include "game/state_machine/fishing_game_state_machine.h"
 #include "game/ui/popup_service.h"
+#include "game/ui/results/fishing_result_fa_badge.h"
+#include "game/ui/results/resizable_text.h"
+#include "game/ui/results/result_tags.h"
+#include "game/ui/results/stars_list_controller.h"
+#include "game/ui/results/upper_combo_counter.h"
+#include "game/ui/widgets/small_widgets.h"
+#include "game/ui/widgets/visual_item_mover.h"
+#include "platform/ui/widgets.h"
 #include "libs/game_utils/di_container_extensions.h"
 #include "platform/engine/container_contexts.h"
 #include "platform/engine/time.h"
@@ -34,6 +50,11 @@ struct RoundWatch::Project {
   std::shared_ptr<game::player_state::FishingStateModel> fishing;
   std::shared_ptr<gs::RoundControls> controls;
   std::shared_ptr<radar::IRadarResultData> radarResult;
+  std::shared_ptr<game::player_state::UserInventory> inventory;
+  std::shared_ptr<game::services::collection_rewards::ICollectionRewardsData> rewards;
+  std::shared_ptr<game::services::collection_rewards::ICollectionRewardsModel> rewardsModel;
+  // The pending collection rewards already seen: a new one is announced.
+  std::vector<int16_t> starStepsSeen, fishSeen;
   // One-button popups shown and not yet answered.
   std::vector<std::weak_ptr<gs::OneButtonPopupView>> popupsShown;
   std::vector<platform::DisposablePtr> subscriptions;
@@ -83,10 +104,54 @@ struct RoundWatch::Round {
   States leftFrom = States::ReadyToFishing;
   // The aiming game in progress.
   std::optional<AimingGame> aiming;
+  // The result screens as read: the success screen's first result, its
+  // numbers once its show has played, and the claim's coins still flying.
+  bool resultRead = false;
+  bool lostRead = false;
+  std::optional<RoundOutcome> shown;
+  bool coinsSeenFlying = false;
+  int framesSinceLeaving = 0;
+  platform::DisposablePtr failureShown;
+  ~Round() {
+    if (failureShown) failureShown->Dispose();
+  }
 };
 
 
 namespace {
+
+namespace rs = game::features::reward_screens;
+
+std::string TextOf(const std::shared_ptr<platform::ui::Text>& text) { return text ? EscapeControl(text->text()) : std::string(); }
+std::string TextOf(const std::shared_ptr<game::ui::ResizableText>& text) {
+  return text ? EscapeControl(text->text()) : std::string();
+}
+
+// The leading number of a counter's text ("2/3" gives 2), or `otherwise`.
+int NumberIn(const std::string& text, int otherwise) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc() && end != text.data() ? value : otherwise;
+}
+
+// "Perch (Common) [Night]": the name, the rarity tag and the tags shown.
+std::string FishPart(const rs::FishingResultController& screen) {
+  std::string line = TextOf(screen._name);
+  if (screen._rarity) line += " (" + TextOf(screen._rarity->_text) + ")";
+  if (screen._tagsList) {
+    std::string tags;
+    for (const auto& tag : screen._tagsList->_tags)
+      if (tag && tag->gameObject().activeSelf()) tags += (tags.empty() ? "" : ", ") + TextOf(tag);
+    if (!tags.empty()) line += " [" + tags + "]";
+  }
+  return line;
+}
+
+// "1,234Kg, 40 gold, 120 points, stars 2/3"
+std::string StatsPart(const rs::SuccessfulFishingController& screen) {
+  return fmt::format("{}, {} gold, {} points, stars {}", TextOf(screen._weightText), TextOf(screen._coinsText),
+                     TextOf(screen._pointsText), TextOf(screen._starsText));
+}
 
 std::string GradeName(radar::RadarResultType grade) {
   switch (grade) {
@@ -118,6 +183,13 @@ void RoundWatch::Attach(const std::shared_ptr<platform::di::DiContainer>& contai
   p.fishing = container->Resolve<game::player_state::FishingStateModel>();
   p.controls = container->Resolve<gs::RoundControls>();
   p.radarResult = container->Resolve<radar::IRadarResultData>();
+  p.inventory = container->TryResolve<game::player_state::UserInventory>();
+  p.rewards = container->TryResolve<game::services::collection_rewards::ICollectionRewardsData>();
+  p.rewardsModel = container->TryResolve<game::services::collection_rewards::ICollectionRewardsModel>();
+  if (p.rewards) {
+    for (const auto& reward : p.rewards->PendingRewardStarSteps()) p.starStepsSeen.push_back(reward.StepId);
+    for (const auto& reward : p.rewards->PendingRewardNewFishes()) p.fishSeen.push_back(reward.FishId);
+  }
   Project* project = &p;
   p.subscriptions.push_back(container->Resolve<game::ui::IQbPopupService>()->OnPopupShown().Add(
       [project](game::ui::QuellbayPopups, const std::shared_ptr<game::ui::IPopup>& popup) {
@@ -204,12 +276,19 @@ void RoundWatch::WatchRound(const TutorialGate& gate) {
   if (r.movedOn) {
     const auto& fish = fishing.FishData;
     if (r.claimed && fishing.PullReported) {
-      RoundOutcome outcome;
+      if (!CoinsLanded(r)) return;
+      RoundOutcome outcome = r.shown.value_or(RoundOutcome{});
       outcome.Outcome = r.pulledUp ? RoundOutcome::Kind::Caught : RoundOutcome::Kind::PullRefused;
       outcome.FishId = fish.ItemId;
-      outcome.Stars = fish.CurrentItemLevel;
-      outcome.Points = fish.Points;
-      outcome.Gold = fish.GoldReward;
+      if (!r.shown) {
+        outcome.Stars = fish.CurrentItemLevel;
+        outcome.Points = fish.Points;
+        outcome.Gold = fish.GoldReward;
+      }
+      if (outcome.Outcome == RoundOutcome::Kind::Caught && p.inventory) {
+        outcome.TotalStars = p.inventory->GetStars();
+        outcome.NextMilestone = p.rewardsModel ? p.rewardsModel->GetStarsToNextMilestone() : 0;
+      }
       EndRound(outcome);
     } else if (r.gaveUp && fishing.PullReported) {
       RoundOutcome outcome;
@@ -247,14 +326,87 @@ void RoundWatch::WatchRound(const TutorialGate& gate) {
       }
     }
   }
-  if (const auto success = controls->SuccessScreen.lock(); success && !r.claimed && success->ClaimUsable()) {
-    r.claimed = true;
-    success->ClaimButton->Click();
+  if (const auto success = controls->SuccessScreen.lock(); success && !r.claimed) ReadSuccess(r, *success);
+  if (const auto failure = controls->FailureScreen.lock(); failure && !r.gaveUp) {
+    if (!r.failureShown) {
+      rs::UnsuccessfulFishingController* screen = failure.get();
+      r.failureShown = failure->OnShown.Add([this, screen] {
+        if (!round_ || round_->lostRead) return;
+        round_->lostRead = true;
+        player_.Line(fmt::format("  result: lost {}: {}, stars {}, retry {}", FishPart(*screen), TextOf(screen->_chance),
+                                 screen->_starsText ? TextOf(screen->_starsText->_text) : std::string(),
+                                 TextOf(screen->_retryText)));
+      });
+    }
+    const auto& giveUp = failure->_giveUpButton;
+    if (giveUp && giveUp->gameObject().activeInHierarchy() && giveUp->IsInteractable()) {
+      r.gaveUp = true;
+      giveUp->Click();
+    }
   }
-  if (const auto failure = controls->FailureScreen.lock(); failure && !r.gaveUp && failure->GiveUpShown()) {
-    r.gaveUp = true;
-    failure->GiveUpButton->Click();
+}
+
+// The result as the screen presents it, then its combo and its stars once
+// the show has played; Claim after that, once the claim's loader is off.
+void RoundWatch::ReadSuccess(Round& r, rs::SuccessfulFishingController& screen) {
+  if (!screen.gameObject().activeInHierarchy() || !screen.IsResultPresented.Value()) return;
+  if (!r.resultRead) {
+    r.resultRead = true;
+    std::string line = fmt::format("  result: {}: {}", FishPart(screen), StatsPart(screen));
+    if (screen._newFishIcon && screen._newFishIcon->activeSelf()) line += ", new fish";
+    player_.Line(line);
   }
+  if (screen.ShowSequencePlaying() || (screen._claimButtonLoader && screen._claimButtonLoader->LoaderActive())) return;
+  if (screen.ComboAchieved()) {
+    std::string multiplier, percent;
+    if (const auto& counter = project_->controls->ComboCounter.lock()) {
+      multiplier = TextOf(counter->_comboText);
+      percent = TextOf(counter->_comboPercentText);
+    }
+    player_.Line(fmt::format("  combo {} (+{}): {}", multiplier, percent, StatsPart(screen)));
+  }
+  if (screen._faBadge && project_->fishing->FishData.BestStars > 0)
+    player_.Line(fmt::format("  stars: {}/{}", screen._faBadge->CurrentStars(), screen._faBadge->NextStepStars()));
+  RoundOutcome shown;
+  shown.Gold = NumberIn(TextOf(screen._coinsText), 0);
+  shown.Points = NumberIn(TextOf(screen._pointsText), 0);
+  shown.Stars = NumberIn(TextOf(screen._starsText), 0);
+  r.shown = shown;
+  r.claimed = true;
+  screen.Claim();
+}
+
+// The claim's coins have landed in the wallet (or none flew).
+bool RoundWatch::CoinsLanded(Round& r) {
+  const auto success = project_->controls->SuccessScreen.lock();
+  const auto& mover = success ? success->_coinsMover : nullptr;
+  const bool flying = mover && !mover->GetMovingIcons().empty();
+  r.coinsSeenFlying = r.coinsSeenFlying || flying;
+  // A flight that has not started within a second of frames never will.
+  constexpr int kFramesToStart = 60;
+  if (flying || (!r.coinsSeenFlying && ++r.framesSinceLeaving < kFramesToStart && r.shown && r.shown->Gold > 0)) return false;
+  if (r.shown && project_->inventory)
+    player_.Line(fmt::format("  +{} gold landed; soft {}", r.shown->Gold, project_->inventory->GetSoftCurrency()));
+  return true;
+}
+
+// New pending collection rewards, as the player would see their red dots.
+void RoundWatch::WatchRewards() {
+  Project& p = *project_;
+  if (p.inventory)
+    player_.Wallet(p.inventory->GetSoftCurrency(), p.inventory->GetStars(),
+                   p.rewards ? static_cast<int>(p.rewards->PendingRewardStarSteps().Count()) : 0);
+  if (!p.rewards) return;
+  for (const auto& reward : p.rewards->PendingRewardStarSteps())
+    if (std::find(p.starStepsSeen.begin(), p.starStepsSeen.end(), reward.StepId) == p.starStepsSeen.end()) {
+      p.starStepsSeen.push_back(reward.StepId);
+      player_.Line(fmt::format("  star reward waiting: step {}", reward.StepId));
+    }
+  for (const auto& reward : p.rewards->PendingRewardNewFishes())
+    if (std::find(p.fishSeen.begin(), p.fishSeen.end(), reward.FishId) == p.fishSeen.end()) {
+      p.fishSeen.push_back(reward.FishId);
+      player_.Line(fmt::format("  first-catch reward waiting: fish {}", reward.FishId));
+    }
 }
 
 // Once the marker sweeps (a press while the field appears is lost), the
@@ -309,6 +461,7 @@ void RoundWatch::Update(const TutorialGate& gate) {
   if (!project_) return;
   PressPopups();
   WatchRound(gate);
+  if (project_) WatchRewards();
 }
 
 }  // namespace client

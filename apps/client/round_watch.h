@@ -19,6 +19,9 @@
 namespace platform::ui {
 class Button;
 }
+namespace game::features::reward_screens {
+class SuccessfulFishingController;
+}
 
 namespace client {
 
@@ -54,6 +57,9 @@ class RoundWatch {
   void PressPopups();
   void WatchRound(const TutorialGate& gate);
   void EndRound(RoundOutcome outcome);
+  void ReadSuccess(Round& r, game::features::reward_screens::SuccessfulFishingController& screen);
+  bool CoinsLanded(Round& r);
+  void WatchRewards();
   // The aiming game, played frame by frame while the round is in it.
   void Aim(Round& r, bool mayShoot);
   void EndAiming(Round& r);

@@ -165,6 +165,7 @@ void LocationScene::Build() {
   BuildLureSelectionScreens();
   BuildDuelInterfaces();
   BuildDuelResultScreens();
+  BuildResultScreens();
   BuildClaimPopups();
 
   audio->_reelAudioSettings = fishing::ReelAudioSettings::FromJson(nlohmann::json::parse(ReelAudioSettingsValues()));

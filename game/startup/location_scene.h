@@ -139,6 +139,8 @@ struct LocationScene {
   // The Simple and the Master in-duel interfaces and duel result screens.
   std::vector<std::shared_ptr<platform::engine::GameObject>> duelInterfaceLayouts;
   std::vector<std::shared_ptr<platform::engine::GameObject>> duelResultLayouts;
+  // The success and failure screens and the combo counter above the scene.
+  std::vector<std::shared_ptr<platform::engine::GameObject>> resultLayouts;
   std::shared_ptr<platform::engine::GameObject> controllers;
   std::shared_ptr<ServerResponseLoaderInstaller> loader;
   std::shared_ptr<platform::engine::GameObjectContextComponent> loaderContext;
@@ -189,6 +191,7 @@ struct LocationScene {
   void BuildLureSelectionScreens();
   void BuildDuelInterfaces();
   void BuildDuelResultScreens();
+  void BuildResultScreens();
   // Build, with the scene context's root inactive.
   void BuildInactive();
 };

@@ -33,11 +33,14 @@
 #include "game/features/duels/screens/simple_lure_selection_layouts.h"
 #include "game/features/reward_screens/claim_flows/claim_flow_layouts.h"
 #include "game/features/reward_screens/claim_flows/claim_popup_installer.h"
+#include "game/features/reward_screens/results/result_screens_installers.h"
 #include "game/stand_ins/tutorial_scene_services.h"
 #include "game/startup/location_scene_installers.h"
 #include "game/tutorial/lessons/tutorial_step1_pulling_settings.h"
 #include "game/ui/flying_items/fly_mechanics.h"
 #include "game/ui/flying_items/flying_element_overrides.h"
+#include "game/ui/results/upper_combo_counter.h"
+#include "game/ui/results/upper_combo_counter_installer.h"
 #include "game/ui/ui_builder/ui_root_carcase_model_provider.h"
 #include "libs/game_utils/scene_components.h"
 #include "game/features/chests/opening/chest_reward_layout.h"
@@ -246,6 +249,29 @@ void LocationScene::BuildDuelResultScreens() {
   for (const char* address : {features::duels::screens::SimpleDuelResultScreenLayoutAddress,
                               features::duels::screens::MasterDuelResultScreenLayoutAddress})
     duelResultLayouts.push_back(InstantiateLayout(address, &ui->_mainCanvas->transform()));
+}
+
+// The screens' installers bind them in the scene's container, injected by
+// their first resolve; the fish rotator they may carry is the machine's.
+void LocationScene::BuildResultScreens() {
+  namespace rs = features::reward_screens;
+  std::vector<std::shared_ptr<platform::engine::MonoInstaller>> installers;
+  for (const char* address : {rs::SuccessfulFishingLayoutAddress, rs::UnsuccessfulFishingLayoutAddress}) {
+    const auto layout = InstantiateLayout(address, &ui->_mainCanvas->transform());
+    resultLayouts.push_back(layout);
+    for (auto& installer : layout->GetComponentsInChildren<platform::engine::MonoInstaller>(true))
+      installers.push_back(std::move(installer));
+  }
+  const auto counterLayout = InstantiateLayout(ui::UpperComboCounterLayoutAddress, &ui->_mainCanvas->transform());
+  resultLayouts.push_back(counterLayout);
+  auto counter = counterLayout->GetComponentInChildren<ui::UpperComboCounterController>(true);
+  if (!counter)
+    throw platform::InvalidOperationException("The layout '" + std::string(ui::UpperComboCounterLayoutAddress) +
+                                              "' has no combo counter.");
+  context->AddInstaller([installers = std::move(installers), counter = std::move(counter)](platform::di::DiContainer& container) {
+    for (const auto& installer : installers) installer->InstallInto(container);
+    container.Install<ui::UpperComboCounterControllerInstaller>(counter);
+  });
 }
 
 void LocationScene::BuildBarsInterface() {

@@ -25,8 +25,6 @@
 #include "game/ui/popup_ids.h"
 #include "game/ui/popup_providers.h"
 #include "game/ui/resources_bar.h"
-#include "game/ui/results/upper_combo_counter.h"
-#include "game/ui/results/upper_combo_counter_installer.h"
 #include "platform/engine/container_contexts.h"
 #include "platform/engine/transform.h"
 #include "game/state_machine/fishing_game_state_machine.h"
@@ -103,8 +101,6 @@ void BindHubNeighbours(di::DiContainer& container) {
 // What the round's end drives of the HUD, the result screens and the
 // features built later; each does the least that lets a round end.
 void BindRoundEndNeighbours(di::DiContainer& container) {
-  // Until the result screens' layout carries it: a bare counter of the scene.
-  container.Install<ui::UpperComboCounterControllerInstaller>(ui::BuildUpperComboCounter(nullptr));
   container.Bind<si::IRateUsData>().AsSingle();
   BindRoundStandInsScene(container);
 }

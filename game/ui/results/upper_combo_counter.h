@@ -5,15 +5,19 @@
 // reports its end.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "game/ui/view_controllers.h"
 #include "platform/engine/routine.h"
 #include "platform/ui/animator.h"
 
 namespace platform::engine {
+class GameObject;
 class Transform;
-}
+}  // namespace platform::engine
 namespace platform::ui {
 class Text;
 }
@@ -60,5 +64,15 @@ class UpperComboCounterController final : public BaseViewController, public plat
 // mover: the layout that flies the combo items gives it one.
 std::shared_ptr<UpperComboCounterController> BuildUpperComboCounter(platform::engine::Transform* parent,
                                                                     float hideSeconds = 0.25f);
+
+inline constexpr const char* UpperComboCounterLayoutAddress = "Assets/UI/Prefabs/SuccessFailScreen/UpperComboCounter.prefab";
+
+// An idle mover under `parent` whose icons start at its own place; it flies
+// once its installer has constructed it.
+std::shared_ptr<VisualItemMover> BuildIconMover(const std::string& name, platform::engine::Transform* parent);
+// The counter with its combo item mover, as a template; the designer value
+// "hideAnimationSeconds" sets the hide clip's length.
+std::shared_ptr<platform::engine::GameObject> MakeUpperComboCounterLayout(const nlohmann::json& designerValues);
+void RegisterUpperComboCounterLayout();
 
 }  // namespace game::ui

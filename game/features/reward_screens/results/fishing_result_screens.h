@@ -160,6 +160,9 @@ class SuccessfulFishingController final : public FishingResultController, public
   int32_t ResultStars() const { return _resultStars; }
   int32_t ResultWeight() const { return _resultWeight; }
   bool ComboAchieved() const { return _comboAchieved; }
+  // The count-ups, the combo and the star flights of the last show are
+  // still under way.
+  bool ShowSequencePlaying() const { return _showSequence.IsRunning(); }
 
  protected:
   void Start() override;
@@ -193,6 +196,7 @@ class SuccessfulFishingController final : public FishingResultController, public
   bool _comboAchieved = false;
   platform::engine::Transform* _originalFlyItemParent = nullptr;
   std::shared_ptr<ui::TweenAlpha> _hideTweener;
+  platform::engine::RoutineHandle _showSequence;
 };
 
 class UnsuccessfulFishingController final : public FishingResultController, public fishing::UnsuccessfulFishingController {

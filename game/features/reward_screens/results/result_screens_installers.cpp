@@ -12,6 +12,7 @@
 #include "game/ui/results/resizable_text.h"
 #include "game/ui/results/result_tags.h"
 #include "game/ui/results/stars_list_controller.h"
+#include "game/ui/results/upper_combo_counter.h"
 #include "game/ui/widgets/small_widgets.h"
 #include "game/ui/widgets/tween_widgets.h"
 #include "game/ui/widgets/vibration_system.h"
@@ -127,16 +128,6 @@ std::shared_ptr<ui::FishingResultFABadge> LayOutBadge(Transform* parent) {
   return badge;
 }
 
-std::shared_ptr<ui::VisualItemMover> LayOutMover(const std::string& name, Transform* parent) {
-  auto root = UiObject(name, parent);
-  auto mover = root->AddComponent<ui::VisualItemMover>();
-  mover->_origin = root->GetComponent<engine::RectTransform>();
-  auto icon = Hidden(name + "Icon", &root->transform());
-  icon->AddComponent<widgets::Image>();
-  mover->_animatedCoinTemplate = icon;
-  return mover;
-}
-
 void LayOut(SuccessfulFishingController& view, Transform* root) {
   root->gameObject().AddComponent<widgets::CanvasGroup>();
   auto tweener = root->gameObject().AddComponent<ui::TweenAlpha>();
@@ -167,8 +158,8 @@ void LayOut(SuccessfulFishingController& view, Transform* root) {
   PartOn<widgets::Text>("Text", &view._claimButtonLoader->_buttonContent->transform())->SetText("Claim");
   view._faBadge = LayOutBadge(root);
   view._starsList = LayOutResultStars(root);
-  view._coinsMover = LayOutMover("CoinsMover", root);
-  view._pointsMover = LayOutMover("PointsMover", root);
+  view._coinsMover = ui::BuildIconMover("CoinsMover", root);
+  view._pointsMover = ui::BuildIconMover("PointsMover", root);
   auto pointsBadge = UiObject("PointsBadge", root);
   view._pointsBadgeAnimator = pointsBadge->AddComponent<widgets::Animator>();
   view._pointsBadgeAnimator->AddState("Idle");

@@ -257,10 +257,10 @@ void SuccessfulFishingController::TriggerShown() {
   }
   if (_comboItemFlyingTarget) {
     _originalFlyItemParent = _comboItemFlyingTarget->parent();
-    StartRoutine(ShowSequence());
+    _showSequence = StartRoutine(ShowSequence());
     if (_gameUiOverlay) _comboItemFlyingTarget->SetParent(&_gameUiOverlay->transform(), true);
   } else {
-    StartRoutine(ShowSequence());
+    _showSequence = StartRoutine(ShowSequence());
   }
 }
 
