@@ -16,6 +16,7 @@
 #include <iterator>
 #include <functional>
 #include <optional>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -698,6 +699,64 @@ TEST_F(ClientRounds, ARefusedCastEndsItsRoundAndTheNextPlaysOn) {
   ASSERT_EQ(rounds.size(), 2u) << output_;
   EXPECT_EQ(rounds[0], "round 1/2: radar locked, cast refused, no fish, no retry") << output_;
   EXPECT_TRUE(Printed("rounds: 2 played, ")) << output_;
+}
+
+// The round-end screens as the player reads them.
+class ResultScreensEndToEnd : public ClientRounds {
+ protected:
+  static int32_t Held(const LocalServer::PlayerState& player, ::Common::Base::Types::Enums::ItemType type, int16_t id) {
+    return EndToEnd::HeldCount(player, type, id);
+  }
+  static int32_t Soft(const LocalServer::PlayerState& player) {
+    namespace Enums = ::Common::Base::Types::Enums;
+    return Held(player, Enums::ItemType::Currency, static_cast<int16_t>(Enums::CurrencyItemType::Soft));
+  }
+  static int32_t Stars(const LocalServer::PlayerState& player) {
+    namespace Enums = ::Common::Base::Types::Enums;
+    return Held(player, Enums::ItemType::Personal, static_cast<int16_t>(Enums::PersonalItemType::Stars));
+  }
+};
+
+// Each round's result comes before its round line (a catch's with its
+// landed coins); what the summary says the run moved is what the server
+// stored: the player's file before and after the run differ by it.
+TEST_F(ResultScreensEndToEnd, ResultsPrecedeTheirRoundsAndTheSummedGoldAndStarsAreTheServers) {
+  const std::string url = StartTestServer({"--seed", "7"});
+  ASSERT_EQ(Play("--server " + url + " --rounds 0", Data()), 0) << output_;
+  const auto before = EndToEnd::OnlyPlayer(root_ / "test-server");
+  ASSERT_TRUE(before);
+  ASSERT_EQ(Play("--server " + url + " --rounds 3 --seed 7", Data()), 0) << output_;
+  const auto after = EndToEnd::OnlyPlayer(root_ / "test-server");
+  ASSERT_TRUE(after);
+
+  std::istringstream lines(output_);
+  bool result = false, landed = false;
+  int rounds = 0;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.starts_with("  result: ")) result = true;
+    if (line.starts_with("  +") && line.find(" gold landed; soft ") != std::string::npos) landed = true;
+    if (!line.starts_with("round ")) continue;
+    ++rounds;
+    SCOPED_TRACE(line);
+    const bool caught = line.find(", caught fish ") != std::string::npos;
+    if (caught || line.find("line broke") != std::string::npos) {
+      EXPECT_TRUE(result);
+    }
+    if (caught) {
+      EXPECT_TRUE(landed);
+      EXPECT_NE(line.find(", next milestone "), std::string::npos);
+    }
+    result = landed = false;
+  }
+  EXPECT_EQ(rounds, 3) << output_;
+
+  const auto summary = Lines("rounds: ");
+  ASSERT_EQ(summary.size(), 1u) << output_;
+  std::smatch moved;
+  const std::regex pattern("; ([+-][0-9]+) gold, ([+-][0-9]+) stars, ([0-9]+) star rewards waiting$");
+  ASSERT_TRUE(std::regex_search(summary.front(), moved, pattern)) << summary.front();
+  EXPECT_EQ(std::stoi(moved[1]), Soft(*after) - Soft(*before)) << output_;
+  EXPECT_EQ(std::stoi(moved[2]), Stars(*after) - Stars(*before)) << output_;
 }
 
 // Four days on, the championship and the daily challenge the first run

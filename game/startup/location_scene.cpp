@@ -27,6 +27,7 @@
 #include "game/features/duels/screens/duel_result_screen_layouts.h"
 #include "game/features/duels/screens/matchmaking_screen_layout.h"
 #include "game/features/reward_screens/claim_flows/claim_flow_layouts.h"
+#include "game/features/reward_screens/results/result_screens_installers.h"
 #include "game/stand_ins/tutorial_scene_services.h"
 #include "game/startup/location_scene_installers.h"
 #include "game/startup/location_scene_objects.h"
@@ -35,6 +36,7 @@
 #include "game/ui/flying_items/fly_mechanics.h"
 #include "game/ui/flying_items/flying_element_overrides.h"
 #include "game/ui/red_dots/red_dot_service_installer.h"
+#include "game/ui/results/upper_combo_counter.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/container_contexts.h"
 #include "platform/engine/scene.h"
@@ -221,6 +223,9 @@ void RegisterLocationLayouts() {
   features::daily_challenge::RegisterDailyChallengeRewardPopupTemplate();
   features::duels::screens::RegisterMatchmakingScreenTemplate();
   features::duels::screens::RegisterDuelResultScreenLayouts();
+  // After the interface's placeholders, which the round-end screens and the combo counter replace.
+  features::reward_screens::RegisterResultScreensLayouts();
+  ui::RegisterUpperComboCounterLayout();
 }
 
 void RegisterLocationScenes() {

@@ -8,11 +8,9 @@
 #include "game/features/shop/views/shop_details_layouts.h"
 #include "game/features/shop/views/shop_item_layouts.h"
 #include "game/features/shop/views/shop_layouts.h"
-#include "game/features/reward_screens/results/result_screens_installers.h"
 #include "game/ui/popup_service.h"
 #include "game/ui/popups/generic_popup.h"
 #include "game/ui/popups/positioned_popup.h"
-#include "game/ui/results/upper_combo_counter.h"
 #include "game/ui/ui_builder/ui_root_carcase_model_provider.h"
 #include "platform/assets/addressables.h"
 #include "platform/engine/transform.h"
@@ -50,9 +48,6 @@ void RegisterPopupTemplates() {
   features::cards_menu::RegisterRodsMenuTemplate(RodsMenuWidgets());
   features::cards_menu::RegisterLuresMenuTemplate();
   ui::RegisterUiRootTemplates();
-  // The round-end screens and the combo counter replace their placeholders.
-  features::reward_screens::RegisterResultScreensLayouts();
-  ui::RegisterUpperComboCounterLayout();
   // After the interface's placeholders: the offers' overlay window replaces its own.
   features::shop::RegisterShopDetailsTemplates();
   // So do the invitation popup's two layouts.

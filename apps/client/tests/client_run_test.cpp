@@ -83,6 +83,14 @@ class ClientRunTest : public platform::test_data::ProgramTest {
       if (line.starts_with(start)) found.push_back(line);
     return found;
   }
+  // What the result screens showed: the results, combos, stars, landed
+  // coins and the collection rewards that came to wait.
+  std::vector<std::string> ResultLines() const {
+    std::vector<std::string> lines;
+    for (const char* start : {"  result: ", "  combo ", "  stars: ", "  +", "  star reward waiting: ", "  first-catch reward waiting: "})
+      for (auto& line : Lines(start)) lines.push_back(std::move(line));
+    return lines;
+  }
   int Count(std::string_view text) const {
     int found = 0;
     for (const auto& line : PlayedLines())
@@ -94,10 +102,13 @@ class ClientRunTest : public platform::test_data::ProgramTest {
 TEST_F(ClientRunTest, OneSeedPlaysTheSameRoundsAndFightsTwice) {
   ASSERT_EQ(RunInProcess("first", 7, 3), 0) << output_;
   const std::vector<std::string> first = PlayedLines();
+  const std::vector<std::string> firstResults = ResultLines();
   ASSERT_EQ(Count(""), 3) << output_;
   ASSERT_GT(first.size(), 4u) << "no fight lines: " << output_;
+  ASSERT_EQ(Lines("  result: ").size(), 3u) << output_;
   ASSERT_EQ(RunInProcess("second", 7, 3), 0) << output_;
   EXPECT_EQ(PlayedLines(), first) << output_;
+  EXPECT_EQ(ResultLines(), firstResults) << output_;
 }
 
 // The shipped balance lets a player both land fish and lose them; this

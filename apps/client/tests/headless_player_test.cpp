@@ -181,6 +181,34 @@ TEST(HeadlessPlayerTest, PlaysTheRoundsAskedForThenPrintsTheSummaryOnTheNextRead
             "rounds: 3 played, 1 caught, 2 lost\n");
 }
 
+// The summary says how the wallet moved from its first reading to its last,
+// whatever moved it in between; a catch's line names the stars it leaves.
+TEST(HeadlessPlayerTest, TheSummaryEndsWithHowGoldAndStarsMovedOverTheRun) {
+  struct Case {
+    std::array<int, 3> first, last;
+    const char* ending;
+  };
+  const Case cases[] = {
+      {{500, 0, 0}, {540, 3, 1}, "; +40 gold, +3 stars, 1 star rewards waiting"},
+      {{500, 7, 2}, {480, 7, 0}, "; -20 gold, +0 stars, 0 star rewards waiting"},
+  };
+  for (const Case& c : cases) {
+    RoundsRun run(1);
+    run.player.Wallet(c.first[0], c.first[1], c.first[2]);
+    ASSERT_TRUE(run.player.ReadyToFish(11));
+    RoundOutcome outcome = Caught(7);
+    outcome.TotalStars = c.last[1];
+    outcome.NextMilestone = 10;
+    run.player.Wallet(c.first[0] + 1, c.first[1] + 1, 5);
+    run.player.Wallet(c.last[0], c.last[1], c.last[2]);
+    run.player.RoundEnded(outcome, 12);
+    EXPECT_FALSE(run.player.ReadyToFish(13));
+    const std::string out = run.out.str();
+    EXPECT_NE(out.find(fmt::format("+25 gold; stars {}, next milestone 10\n", c.last[1])), std::string::npos) << out;
+    EXPECT_TRUE(out.ends_with(fmt::format("rounds: 1 played, 1 caught, 0 lost{}\n", c.ending))) << out;
+  }
+}
+
 // With --events the run goes on after its rounds until each live event has
 // run, ended and paid out; a claim due plays one round more.
 struct EventsRun {
