@@ -230,6 +230,8 @@ void HeadlessPlayer::RoundEnded(const RoundOutcome& outcome, double nowSeconds) 
 }
 
 void HeadlessPlayer::Wallet(int softGold, int stars, int starRewardsWaiting) {
+  // Before the game is entered the inventory may not hold the server's state yet.
+  if (!inRounds_) return;
   wallet_ = WalletReading{softGold, stars, starRewardsWaiting};
   if (!walletStart_) walletStart_ = wallet_;
 }

@@ -169,7 +169,8 @@ class HeadlessPlayer {
   // What the rounds' summary line adds at its end (", chests opened 2").
   void SummaryAddition(std::function<std::string()> addition) { summaryAddition_ = std::move(addition); }
   // The player's soft currency, stars and waiting star rewards as last read;
-  // the first reading is the run's start, and the summary says how they moved.
+  // the first reading once the game is entered is the run's start, and the
+  // summary says how they moved.
   void Wallet(int softGold, int stars, int starRewardsWaiting);
 
  private:
