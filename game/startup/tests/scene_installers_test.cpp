@@ -46,6 +46,10 @@
 #include "game/ui/results/result_tags.h"
 #include "game/ui/red_dots/red_dot_interfaces.h"
 #include "game/startup/location_scene_installers.h"
+#include "game/features/reward_screens/results/fishing_result_screens.h"
+#include "game/fishing/states/round_end_settings.h"
+#include "game/player_state/fishing_state_model.h"
+#include "game/ui/results/upper_combo_counter.h"
 #include "game/startup/tests/scene_fixture.h"
 #include "game/state_machine/fishing_game_state_machine.h"
 #include "game/state_machine/fishing_model.h"
@@ -310,6 +314,39 @@ TEST_F(SceneInstallers, TheSceneInputLockIsServedAndReachableAcrossScenes) {
   EXPECT_EQ(lock->Pool()->NumTotal(), 3u);
   lock->RemoveHolesAndDeactivate();
   EXPECT_FALSE(lock->IsActive());
+}
+
+}  // namespace
+}  // namespace game::startup::testing
+
+namespace game::startup::testing {
+namespace {
+
+// The round-end screens of the scene are the layouts' real ones, and the
+// combo counter flies its items; the failure screen's Give up
+// takes no press before the settings' time has passed since the screen.
+TEST_F(SceneInstallers, TheRoundEndScreensAreTheLayoutsAndGiveUpWaitsItsTime) {
+  namespace rs = features::reward_screens;
+  Load();
+  auto scene = Scene();
+  const auto success = std::dynamic_pointer_cast<rs::SuccessfulFishingController>(scene->Resolve<fishing::SuccessfulFishingController>());
+  const auto failure = std::dynamic_pointer_cast<rs::UnsuccessfulFishingController>(scene->Resolve<fishing::UnsuccessfulFishingController>());
+  ASSERT_TRUE(success && failure);
+  const auto counter = scene->Resolve<ui::UpperComboCounterController>();
+  EXPECT_TRUE(counter->ComboItemMover()) << "the counter's layout carries the combo items' mover";
+
+  auto state = Project()->Resolve<player_state::FishingStateModel>();
+  state->FishData.ItemId = 1;
+  state->FishData.CurrentItemLevel = 1;
+  failure->ShowAndUpdate(*state);
+  const float appear = scene->Resolve<fishing::UnsuccessfulFishingSettings>()->GiveUpButtonAppearTime;
+  const auto pressable = [&] { return failure->_giveUpButton->gameObject().activeInHierarchy() && failure->_giveUpButton->IsInteractable(); };
+  constexpr float dt = 0.1f;
+  const int before = static_cast<int>(appear / dt) - 1;
+  engine.Step(before, dt);
+  EXPECT_FALSE(pressable()) << "after " << before * dt << " s of " << appear;
+  EXPECT_TRUE(engine.StepUntil(pressable, 5, dt));
+  EXPECT_TRUE(unhandled.empty());
 }
 
 }  // namespace
