@@ -51,7 +51,6 @@ class RoundWatch {
   struct Round;
   struct AimingGame;
   void Attach(const std::shared_ptr<platform::di::DiContainer>& container);
-  void PressPopups();
   void WatchRound(const TutorialGate& gate);
   void EndRound(RoundOutcome outcome);
   // The aiming game, played frame by frame while the round is in it.

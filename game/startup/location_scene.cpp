@@ -26,6 +26,9 @@
 #include "game/features/daily_challenge/screens/daily_challenge_reward_popup_view.h"
 #include "game/features/duels/screens/duel_result_screen_layouts.h"
 #include "game/features/duels/screens/matchmaking_screen_layout.h"
+#include "game/features/reward_screens/areas/area_screens_installers.h"
+#include "game/features/reward_screens/areas/area_selector_view.h"
+#include "game/features/reward_screens/areas/new_area_rewards_popup.h"
 #include "game/features/reward_screens/claim_flows/claim_flow_layouts.h"
 #include "game/stand_ins/tutorial_scene_services.h"
 #include "game/startup/location_scene_installers.h"
@@ -165,6 +168,7 @@ void LocationScene::Build() {
   BuildLureSelectionScreens();
   BuildDuelInterfaces();
   BuildDuelResultScreens();
+  BuildAreaPopups();
   BuildClaimPopups();
 
   audio->_reelAudioSettings = fishing::ReelAudioSettings::FromJson(nlohmann::json::parse(ReelAudioSettingsValues()));
@@ -220,6 +224,7 @@ void RegisterLocationLayouts() {
   features::daily_challenge::RegisterDailyChallengeRewardPopupTemplate();
   features::duels::screens::RegisterMatchmakingScreenTemplate();
   features::duels::screens::RegisterDuelResultScreenLayouts();
+  features::reward_screens::RegisterAreaScreensLayouts();
 }
 
 void RegisterLocationScenes() {

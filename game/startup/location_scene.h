@@ -139,6 +139,9 @@ struct LocationScene {
   // The Simple and the Master in-duel interfaces and duel result screens.
   std::vector<std::shared_ptr<platform::engine::GameObject>> duelInterfaceLayouts;
   std::vector<std::shared_ptr<platform::engine::GameObject>> duelResultLayouts;
+  // The area selector and the new-area announcement, from their catalogue
+  // layouts, each with the installer the scene's container runs.
+  std::vector<std::shared_ptr<platform::engine::GameObject>> areaPopupLayouts;
   std::shared_ptr<platform::engine::GameObject> controllers;
   std::shared_ptr<ServerResponseLoaderInstaller> loader;
   std::shared_ptr<platform::engine::GameObjectContextComponent> loaderContext;
@@ -189,6 +192,7 @@ struct LocationScene {
   void BuildLureSelectionScreens();
   void BuildDuelInterfaces();
   void BuildDuelResultScreens();
+  void BuildAreaPopups();
   // Build, with the scene context's root inactive.
   void BuildInactive();
 };

@@ -31,6 +31,9 @@
 #include "game/features/duels/screens/duel_result_screen_layouts.h"
 #include "game/features/duels/screens/master_lure_selection_layout.h"
 #include "game/features/duels/screens/simple_lure_selection_layouts.h"
+#include "game/features/reward_screens/areas/area_screens_installers.h"
+#include "game/features/reward_screens/areas/area_selector_view.h"
+#include "game/features/reward_screens/areas/new_area_rewards_popup.h"
 #include "game/features/reward_screens/claim_flows/claim_flow_layouts.h"
 #include "game/features/reward_screens/claim_flows/claim_popup_installer.h"
 #include "game/stand_ins/tutorial_scene_services.h"
@@ -246,6 +249,21 @@ void LocationScene::BuildDuelResultScreens() {
   for (const char* address : {features::duels::screens::SimpleDuelResultScreenLayoutAddress,
                               features::duels::screens::MasterDuelResultScreenLayoutAddress})
     duelResultLayouts.push_back(InstantiateLayout(address, &ui->_mainCanvas->transform()));
+}
+
+// The views are injected by the popup providers that serve them.
+void LocationScene::BuildAreaPopups() {
+  namespace rs = features::reward_screens;
+  std::vector<std::shared_ptr<platform::engine::MonoInstaller>> installers;
+  for (const char* address : {rs::AreaSelectorPopupLayoutAddress, rs::NewAreaRewardsLayoutAddress}) {
+    const auto layout = InstantiateLayout(address, &ui->_mainCanvas->transform());
+    areaPopupLayouts.push_back(layout);
+    for (auto& installer : layout->GetComponentsInChildren<platform::engine::MonoInstaller>(true))
+      installers.push_back(std::move(installer));
+  }
+  context->AddInstaller([installers = std::move(installers)](platform::di::DiContainer& container) {
+    for (const auto& installer : installers) installer->InstallInto(container);
+  });
 }
 
 void LocationScene::BuildBarsInterface() {

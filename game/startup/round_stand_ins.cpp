@@ -5,12 +5,8 @@
 #include "game/fishing/states/round_end_settings.h"
 #include "game/player_state/fishing_state_model.h"
 #include "game/fishing/rod/reel_button_view.h"
-#include "game/startup/popup_stand_ins.h"
 #include "game/state_machine/fishing_game_state_machine.h"
 #include "game/state_machine/fishing_model.h"
-#include "game/ui/popup_ids.h"
-#include "game/ui/popup_providers_install.h"
-#include "game/ui/view_entry_systems.h"
 #include "libs/game_utils/coroutine_manager.h"
 #include "libs/game_utils/di_container_extensions.h"
 #include "platform/async/frame_awaitables.h"
@@ -133,18 +129,6 @@ void BindRoundStandInsScene(di::DiContainer& container) {
       })
       .AsSingle();
   container.Bind<fishing::UnsuccessfulFishingController>().To<HeadlessFailureScreen>().FromResolve();
-
-  // The two one-button popups of the area screens.
-  auto* scene = &container;
-  auto selector = MakeView<AreaSelectorView>("AreaSelectorPopup");
-  selector->ButtonText = "Close";
-  selector->OnPressed = [scene] { scene->Resolve<ui::AreaSelectorViewEntrySystem>()->HideAreaSelector(); };
-  ui::PopupProvidersInstallUtils::BindPopupSingleInstanceProvider(container, container.CreateSubContainer(), selector,
-                                                                  ui::QuellbayPopups::AreaSelector);
-  auto rewards = MakeView<NewAreaRewardsPopupView>("NewAreaRewardsPopup");
-  rewards->ButtonText = "Claim";
-  ui::PopupProvidersInstallUtils::BindPopupSingleInstanceProvider(container, container.CreateSubContainer(), rewards,
-                                                                  ui::QuellbayPopups::NewAreaRewards);
 
   container.Bind<RoundControlsPublisher>().AsSingle();
   Ext::AutoResolveOnSceneLoad<RoundControlsPublisher>(container);
