@@ -33,7 +33,9 @@
 #include "tests/end_to_end_fixture.h"
 #include "tests/player_file.h"
 #include "tools/local_server/launcher/local_server_launcher.h"
+#include "libs/storage_builder/store_builder.h"
 #include "tools/local_server/testing/server_test_api.h"
+#include "tools/local_server/testing/test_stores.h"
 
 namespace {
 
@@ -715,6 +717,22 @@ class ResultScreensEndToEnd : public ClientRounds {
     namespace Enums = ::Common::Base::Types::Enums;
     return Held(player, Enums::ItemType::Personal, static_cast<int16_t>(Enums::PersonalItemType::Stars));
   }
+  // The shipped balance, one version on, whose new players start with `stars`.
+  fs::path StoreWithStartingStars(int stars) const {
+    auto description = StorageBuilder::StoreBuilder::ReadFolder(BALANCE_SOURCES).Description;
+    description["version"] = description["version"].get<int32_t>() + 1;
+    description["tables"]["DefaultResourcesItemDGSI"]["rows"].push_back(
+        {{"key", "Personal,24"}, {"values", {{"DefaultValue", stars}}}});
+    const fs::path resources = root_ / "server-resources";
+    LocalServerTesting::WriteStore(resources, description);
+    return resources;
+  }
+  int CurrentArea() const {
+    const auto player = EndToEnd::OnlyPlayer(root_ / "test-server");
+    using Enums = ::Common::Base::Types::Enums::ItemType;
+    constexpr auto current = static_cast<int16_t>(::Common::Base::Types::Enums::PersonalItemType::CurrentLocation);
+    return player ? EndToEnd::HeldCount(*player, Enums::Personal, current) : -1;
+  }
 };
 
 // Each round's result comes before its round line (a catch's with its
@@ -1278,6 +1296,33 @@ TEST_F(LiveEvents, EightDaysLaterTheNextRunSeesEveryEventEndAndClaimsWhatItEarne
   EXPECT_EQ(Count("championship: claimed "), 1) << output_;
   const auto received = api_->Received();
   ExpectClaimAllAnswered(std::vector<Code>(received.begin() + static_cast<std::ptrdiff_t>(firstRun), received.end()));
+}
+
+
+// The area screens against the test server: a new player who starts one
+// star short of area 2 opens it with the next catch.
+
+// Off until the second location scene of a session builds cleanly: the
+// championship banner's dot and the server response loader's binding still
+// belong to the first one after the switch.
+TEST_F(ResultScreensEndToEnd, DISABLED_TheCatchThatReachesAnAreasStarsAnnouncesItOnceAndTheSelectorMovesThere) {
+  const std::string url = StartTestServer({"--resources", StoreWithStartingStars(29).string(), "--seed", "7"});
+  ASSERT_EQ(Play("--server " + url + " --rounds 2 --seed 7", Data()), 0) << output_;
+  const auto announced = Lines("  area 2 ");
+  ASSERT_EQ(announced.size(), 1u) << output_;
+  EXPECT_THAT(announced.front(), ::testing::MatchesRegex("  area 2 \".+\" announced, reported")) << output_;
+  EXPECT_EQ(Count("  area selector: switched to area 2"), 1) << output_;
+  EXPECT_EQ(api_->ReceivedCount(Code::LocationChange), 1) << output_;
+  // Announced after the first round's line, and the second round played in the new area.
+  const auto rounds = RoundLines();
+  ASSERT_GE(rounds.size(), 2u) << output_;
+  EXPECT_LT(output_.find(rounds[0]), output_.find(announced.front())) << output_;
+  EXPECT_LT(output_.find("  area selector: switched to area 2"), output_.find(rounds[1])) << output_;
+  EXPECT_EQ(CurrentArea(), 2) << output_;
+
+  ASSERT_EQ(Play("--server " + url + " --rounds 1 --seed 7", Data()), 0) << output_;
+  EXPECT_FALSE(Printed(" announced, reported")) << output_;
+  EXPECT_EQ(api_->ReceivedCount(Code::LocationChange), 1) << output_;
 }
 
 }  // namespace

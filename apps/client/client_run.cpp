@@ -19,6 +19,7 @@
 #include "apps/client/duel_watch.h"
 #include "apps/client/duel_result_watch.h"
 #include "apps/client/live_events_watch.h"
+#include "apps/client/area_popups_watch.h"
 #include "apps/client/ranking_rewards_watch.h"
 #include "apps/client/lure_wheel_watch.h"
 #include "apps/client/round_watch.h"
@@ -99,6 +100,7 @@ int Play(const ClientOptions& options, ClientFrames& frames, const ClientOutput&
                                                     : std::nullopt);
   DuelResultWatch results(player);
   RankingRewardsWatch rankings(player);
+  AreaPopupsWatch areas(player);
   LiveEventsWatch events(player, options.events, options.timeout);
   if (options.events) {
     player.AfterLastRound([&events](double nowSeconds) { return events.AfterLastRound(nowSeconds); });
@@ -131,6 +133,7 @@ int Play(const ClientOptions& options, ClientFrames& frames, const ClientOutput&
       duel.Watch();
       results.Update();
       rankings.Update();
+      areas.Update();
       events.Update(now());
       // The tutorial answers first; the round waits while it does.
       const TutorialGate gate = tutorial.Update();

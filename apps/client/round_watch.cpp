@@ -17,7 +17,6 @@
 #include "game/services/collection_rewards/collection_rewards_data.h"
 #include "game/services/collection_rewards/collection_rewards_model.h"
 #include "game/fishing/rod/reel_button_view.h"
-#include "game/startup/popup_stand_ins.h"
 #include "game/startup/project_template.h"
 #include "game/startup/round_stand_ins.h"
 #include "game/state_machine/fishing_game_state_machine.h"
@@ -55,8 +54,6 @@ struct RoundWatch::Project {
   std::shared_ptr<game::services::collection_rewards::ICollectionRewardsModel> rewardsModel;
   // The pending collection rewards already seen: a new one is announced.
   std::vector<int16_t> starStepsSeen, fishSeen;
-  // One-button popups shown and not yet answered.
-  std::vector<std::weak_ptr<gs::OneButtonPopupView>> popupsShown;
   std::vector<platform::DisposablePtr> subscriptions;
   // The machine the transitions are read from.
   std::weak_ptr<sm::FishingGameStateMachine> watched;
@@ -190,27 +187,12 @@ void RoundWatch::Attach(const std::shared_ptr<platform::di::DiContainer>& contai
     for (const auto& reward : p.rewards->PendingRewardStarSteps()) p.starStepsSeen.push_back(reward.StepId);
     for (const auto& reward : p.rewards->PendingRewardNewFishes()) p.fishSeen.push_back(reward.FishId);
   }
-  Project* project = &p;
-  p.subscriptions.push_back(container->Resolve<game::ui::IQbPopupService>()->OnPopupShown().Add(
-      [project](game::ui::QuellbayPopups, const std::shared_ptr<game::ui::IPopup>& popup) {
-        if (auto view = std::dynamic_pointer_cast<gs::OneButtonPopupView>(popup)) project->popupsShown.push_back(view);
-      }));
   p.subscriptions.push_back(p.fishing->FishPulledUp.Add([this] {
     if (round_) round_->pulledUp = true;
   }));
   p.subscriptions.push_back(p.fishing->FishEscaped.Add([this] {
     if (round_ && !round_->pulling) round_->castFailed = true;
   }));
-}
-
-void RoundWatch::PressPopups() {
-  auto shown = std::move(project_->popupsShown);
-  project_->popupsShown.clear();
-  for (const auto& weak : shown) {
-    const auto view = weak.lock();
-    if (!view || player_.Exit()) continue;
-    if (player_.PopupButtonPressed(view->ButtonText)) view->Press();
-  }
 }
 
 void RoundWatch::EndRound(RoundOutcome outcome) {
@@ -459,7 +441,6 @@ void RoundWatch::Update(const TutorialGate& gate) {
   }
   if (!project_ && container) Attach(container);
   if (!project_) return;
-  PressPopups();
   WatchRound(gate);
   if (project_) WatchRewards();
 }

@@ -54,7 +54,6 @@ class RoundWatch {
   struct Round;
   struct AimingGame;
   void Attach(const std::shared_ptr<platform::di::DiContainer>& container);
-  void PressPopups();
   void WatchRound(const TutorialGate& gate);
   void EndRound(RoundOutcome outcome);
   void ReadSuccess(Round& r, game::features::reward_screens::SuccessfulFishingController& screen);

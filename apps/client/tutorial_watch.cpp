@@ -143,7 +143,9 @@ TutorialGate TutorialWatch::Update() {
   screen.aimThreshold = AimThreshold(*project);
   if (const auto controls = project->TryResolve<game::startup::RoundControls>()) {
     screen.reel = controls->ReelInput.lock();
-    if (const auto button = controls->ReelButton.lock()) screen.reelButtonRect = game::ui::HighlightRectHolderUtils::GetHighlightRect(*button);
+    // A location change leaves the old scene's button without its object until the new scene publishes its own.
+    if (const auto button = controls->ReelButton.lock(); button && button->HasOwner())
+      screen.reelButtonRect = game::ui::HighlightRectHolderUtils::GetHighlightRect(*button);
   }
   auto* scene = platform::engine::SceneContextComponent::Active();
   if (scene && scene->HasRun()) {

@@ -1,8 +1,7 @@
 #pragma once
 // Stand-ins for what the fishing screen's hub drives of subsystems built
 // later, one class each (the subsystem in its comment): the main screen's
-// panels and buttons, the area selector
-// and the quest event. They hold what they were told and raise their events
+// panels and buttons and the quest event. They hold what they were told and raise their events
 // when a test presses them; each goes when its subsystem lands.
 #include <cstdint>
 #include <memory>
@@ -40,14 +39,6 @@ class FreeChestTimerButtonView {
   bool ChestReadyToOpen = false;
   bool Interactable = true;
   bool Shown = false;
-};
-
-// Rewards and area screens: the area selector's choice.
-class AreaSelectorModel {
- public:
-  virtual ~AreaSelectorModel() = default;
-  // Back to the player's current location.
-  virtual void ResetSelectedId() {}
 };
 
 }  // namespace game::stand_ins

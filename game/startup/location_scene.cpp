@@ -26,6 +26,9 @@
 #include "game/features/daily_challenge/screens/daily_challenge_reward_popup_view.h"
 #include "game/features/duels/screens/duel_result_screen_layouts.h"
 #include "game/features/duels/screens/matchmaking_screen_layout.h"
+#include "game/features/reward_screens/areas/area_screens_installers.h"
+#include "game/features/reward_screens/areas/area_selector_view.h"
+#include "game/features/reward_screens/areas/new_area_rewards_popup.h"
 #include "game/features/reward_screens/claim_flows/claim_flow_layouts.h"
 #include "game/features/reward_screens/results/result_screens_installers.h"
 #include "game/stand_ins/tutorial_scene_services.h"
@@ -168,6 +171,7 @@ void LocationScene::Build() {
   BuildDuelInterfaces();
   BuildDuelResultScreens();
   BuildResultScreens();
+  BuildAreaPopups();
   BuildClaimPopups();
 
   audio->_reelAudioSettings = fishing::ReelAudioSettings::FromJson(nlohmann::json::parse(ReelAudioSettingsValues()));
@@ -226,6 +230,7 @@ void RegisterLocationLayouts() {
   // After the interface's placeholders, which the round-end screens and the combo counter replace.
   features::reward_screens::RegisterResultScreensLayouts();
   ui::RegisterUpperComboCounterLayout();
+  features::reward_screens::RegisterAreaScreensLayouts();
 }
 
 void RegisterLocationScenes() {

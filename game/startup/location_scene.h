@@ -141,6 +141,9 @@ struct LocationScene {
   std::vector<std::shared_ptr<platform::engine::GameObject>> duelResultLayouts;
   // The success and failure screens and the combo counter above the scene.
   std::vector<std::shared_ptr<platform::engine::GameObject>> resultLayouts;
+  // The area selector and the new-area announcement, from their catalogue
+  // layouts, each with the installer the scene's container runs.
+  std::vector<std::shared_ptr<platform::engine::GameObject>> areaPopupLayouts;
   std::shared_ptr<platform::engine::GameObject> controllers;
   std::shared_ptr<ServerResponseLoaderInstaller> loader;
   std::shared_ptr<platform::engine::GameObjectContextComponent> loaderContext;
@@ -192,6 +195,7 @@ struct LocationScene {
   void BuildDuelInterfaces();
   void BuildDuelResultScreens();
   void BuildResultScreens();
+  void BuildAreaPopups();
   // Build, with the scene context's root inactive.
   void BuildInactive();
 };

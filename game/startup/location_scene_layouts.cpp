@@ -31,6 +31,9 @@
 #include "game/features/duels/screens/duel_result_screen_layouts.h"
 #include "game/features/duels/screens/master_lure_selection_layout.h"
 #include "game/features/duels/screens/simple_lure_selection_layouts.h"
+#include "game/features/reward_screens/areas/area_screens_installers.h"
+#include "game/features/reward_screens/areas/area_selector_view.h"
+#include "game/features/reward_screens/areas/new_area_rewards_popup.h"
 #include "game/features/reward_screens/claim_flows/claim_flow_layouts.h"
 #include "game/features/reward_screens/claim_flows/claim_popup_installer.h"
 #include "game/features/reward_screens/results/result_screens_installers.h"
@@ -251,17 +254,31 @@ void LocationScene::BuildDuelResultScreens() {
     duelResultLayouts.push_back(InstantiateLayout(address, &ui->_mainCanvas->transform()));
 }
 
+namespace {
+
+// Instantiates each layout under `canvas`, kept in `layouts`, and gathers the
+// installers the layouts carry.
+std::vector<std::shared_ptr<platform::engine::MonoInstaller>> InstantiateWithInstallers(
+    std::initializer_list<const char*> addresses, platform::engine::Transform* canvas,
+    std::vector<std::shared_ptr<platform::engine::GameObject>>& layouts) {
+  std::vector<std::shared_ptr<platform::engine::MonoInstaller>> installers;
+  for (const char* address : addresses) {
+    const auto layout = InstantiateLayout(address, canvas);
+    layouts.push_back(layout);
+    for (auto& installer : layout->GetComponentsInChildren<platform::engine::MonoInstaller>(true))
+      installers.push_back(std::move(installer));
+  }
+  return installers;
+}
+
+}  // namespace
+
 // The screens' installers bind them in the scene's container, injected by
 // their first resolve; the fish rotator they may carry is the machine's.
 void LocationScene::BuildResultScreens() {
   namespace rs = features::reward_screens;
-  std::vector<std::shared_ptr<platform::engine::MonoInstaller>> installers;
-  for (const char* address : {rs::SuccessfulFishingLayoutAddress, rs::UnsuccessfulFishingLayoutAddress}) {
-    const auto layout = InstantiateLayout(address, &ui->_mainCanvas->transform());
-    resultLayouts.push_back(layout);
-    for (auto& installer : layout->GetComponentsInChildren<platform::engine::MonoInstaller>(true))
-      installers.push_back(std::move(installer));
-  }
+  auto installers = InstantiateWithInstallers({rs::SuccessfulFishingLayoutAddress, rs::UnsuccessfulFishingLayoutAddress},
+                                              &ui->_mainCanvas->transform(), resultLayouts);
   const auto counterLayout = InstantiateLayout(ui::UpperComboCounterLayoutAddress, &ui->_mainCanvas->transform());
   resultLayouts.push_back(counterLayout);
   auto counter = counterLayout->GetComponentInChildren<ui::UpperComboCounterController>(true);
@@ -271,6 +288,16 @@ void LocationScene::BuildResultScreens() {
   context->AddInstaller([installers = std::move(installers), counter = std::move(counter)](platform::di::DiContainer& container) {
     for (const auto& installer : installers) installer->InstallInto(container);
     container.Install<ui::UpperComboCounterControllerInstaller>(counter);
+  });
+}
+
+// The views are injected by the popup providers that serve them.
+void LocationScene::BuildAreaPopups() {
+  namespace rs = features::reward_screens;
+  auto installers = InstantiateWithInstallers({rs::AreaSelectorPopupLayoutAddress, rs::NewAreaRewardsLayoutAddress},
+                                              &ui->_mainCanvas->transform(), areaPopupLayouts);
+  context->AddInstaller([installers = std::move(installers)](platform::di::DiContainer& container) {
+    for (const auto& installer : installers) installer->InstallInto(container);
   });
 }
 

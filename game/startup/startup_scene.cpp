@@ -14,7 +14,10 @@ void StartupScene::Build(const ConfigureContext& configure) {
   auto loading = GameObject::Create("LoadingScreen", &canvas->transform());
   // Hints rotate on the loading screen; they stay empty until the base data brings the hint table.
   loading->AddComponent<LoadingViewObject>()->View->SetHintsVisibility(true);
-  GameObject::Create("Popups", &canvas->transform())->AddComponent<ui::PopupsLayerRoot>()->Layer = 0;
+  // The ordinary popups' layer moves into each location's interface and must outlive the location it is in.
+  auto popups = GameObject::Create("Popups", &canvas->transform())->AddComponent<ui::PopupsLayerRoot>();
+  popups->Layer = 0;
+  popups->DontDestroyOnLoad = true;
   // The failure paths' popups, drawn above the ordinary ones.
   GameObject::Create("TopPopups", &canvas->transform())->AddComponent<ui::PopupsLayerRoot>()->Layer = 1;
   GameObject::Create("ErrorPopup", &canvas->transform())->AddComponent<stand_ins::ErrorPopupController>();

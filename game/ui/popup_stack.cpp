@@ -79,7 +79,18 @@ void PopupsLayerRoot::Awake() {
     rect->SetAnchorMax({1, 1});
     rect->SetSizeDelta({0, 0});
   }
-  if (DontDestroyOnLoad && _appEventsData)
+  FollowUnloading();
+}
+
+// A root of a scene whose objects wake before its context has run (the
+// start-up scene's) is injected after it woke.
+void PopupsLayerRoot::Construct(std::shared_ptr<startup::AppEventsData> appEventsData) {
+  _appEventsData = std::move(appEventsData);
+  FollowUnloading();
+}
+
+void PopupsLayerRoot::FollowUnloading() {
+  if (DontDestroyOnLoad && _appEventsData && !_unloadSubscription)
     _unloadSubscription = _appEventsData->OnLocationSceneUnloadingStart.Add([this] { Detach(); });
 }
 

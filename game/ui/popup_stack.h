@@ -82,12 +82,13 @@ class PopupsLayerRoot final : public platform::engine::Component {
   bool DontDestroyOnLoad = false;
 
   void Inject(platform::di::DiContainer& container, platform::di::detail::Arguments& arguments) override;
-  void Construct(std::shared_ptr<startup::AppEventsData> appEventsData) { _appEventsData = std::move(appEventsData); }
+  void Construct(std::shared_ptr<startup::AppEventsData> appEventsData);
 
  protected:
   void Awake() override;
 
  private:
+  void FollowUnloading();
   void Detach();
   std::shared_ptr<startup::AppEventsData> _appEventsData;
   platform::DisposablePtr _unloadSubscription;

@@ -7,6 +7,7 @@
 #include "game/player_state/fishing_state_model.h"
 #include "game/services/balancing/balancing_families.h"
 #include "game/player_state/cards/cards_faces.h"
+#include "game/fishing/states/area_selector_model_face.h"
 #include "game/stand_ins/hub_scene_services.h"
 #include "game/fishing/radar/target_splashes.h"
 #include "game/ui/chest_slots_faces.h"
@@ -35,7 +36,7 @@ ORV_DI_DEFINE_CONSTRUCTION(
     ::game::fishing::IReadyToFishingRodSetup, ::game::stand_ins::FreeChestTimerButtonView,
     ::game::ui::IFreeChestPresenter, ::game::ui::IChestsSlotsPanel, ::game::ui::IChestSlotsReopenRequest,
     ::game::services::balancing::IMenuBalancingProvider, ::game::startup::AppEventsData, ::game::ui::IScreensModel,
-    ::game::stand_ins::AreaSelectorModel, ::game::ui::IDuelUnlockStates, ::game::player_state::DuelStateModel,
+    ::game::fishing::IAreaSelectorModel, ::game::ui::IDuelUnlockStates, ::game::player_state::DuelStateModel,
     ::game::ui::IDuelInterfaceController, ::game::ui::AreaSelectorViewEntrySystem,
     ::game::ui::AreaRewardViewEntrySystem, ::game::ui::DailyChallengeViewEntrySystem,
     ::game::ui::PlayerSettingsViewEntrySystem, ::game::ui::ChestSlotsViewEntrySystem,
@@ -76,7 +77,7 @@ ReadyToFishingGameStateStrategy::ReadyToFishingGameStateStrategy(
     std::shared_ptr<ui::IChestSlotsReopenRequest> chestSlotsReopenRequest,
     std::shared_ptr<services::balancing::IMenuBalancingProvider> gameBalancingProvider,
     std::shared_ptr<startup::AppEventsData> appEventsData, std::shared_ptr<ui::IScreensModel> screensModel,
-    std::shared_ptr<si::AreaSelectorModel> areaSelectorModel, std::shared_ptr<ui::IDuelUnlockStates> duelUnlockStates,
+    std::shared_ptr<IAreaSelectorModel> areaSelectorModel, std::shared_ptr<ui::IDuelUnlockStates> duelUnlockStates,
     std::shared_ptr<player_state::DuelStateModel> duelStateModel,
     std::shared_ptr<ui::IDuelInterfaceController> duelInterfaceController,
     std::shared_ptr<ui::AreaSelectorViewEntrySystem> areaSelectorViewEntrySystem,

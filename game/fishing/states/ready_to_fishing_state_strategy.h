@@ -21,8 +21,10 @@
 
 namespace game::stand_ins {
 class FreeChestTimerButtonView;
-class AreaSelectorModel;
 }  // namespace game::stand_ins
+namespace game::fishing {
+class IAreaSelectorModel;
+}  // namespace game::fishing
 namespace game::fishing::radar {
 class ITargetSplashModel;
 }  // namespace game::fishing::radar
@@ -94,7 +96,7 @@ class ReadyToFishingGameStateStrategy final
       std::shared_ptr<ui::IChestSlotsReopenRequest> chestSlotsReopenRequest,
       std::shared_ptr<services::balancing::IMenuBalancingProvider> gameBalancingProvider,
       std::shared_ptr<startup::AppEventsData> appEventsData, std::shared_ptr<ui::IScreensModel> screensModel,
-      std::shared_ptr<stand_ins::AreaSelectorModel> areaSelectorModel,
+      std::shared_ptr<IAreaSelectorModel> areaSelectorModel,
       std::shared_ptr<ui::IDuelUnlockStates> duelUnlockStates,
       std::shared_ptr<player_state::DuelStateModel> duelStateModel,
       std::shared_ptr<ui::IDuelInterfaceController> duelInterfaceController,
@@ -157,7 +159,7 @@ class ReadyToFishingGameStateStrategy final
   std::shared_ptr<services::balancing::IMenuBalancingProvider> _gameBalancingProvider;
   std::shared_ptr<startup::AppEventsData> _appEventsData;
   std::shared_ptr<ui::IScreensModel> _screensModel;
-  std::shared_ptr<stand_ins::AreaSelectorModel> _areaSelectorModel;
+  std::shared_ptr<IAreaSelectorModel> _areaSelectorModel;
   std::shared_ptr<ui::IDuelUnlockStates> _duelUnlockStates;
   std::shared_ptr<player_state::DuelStateModel> _duelStateModel;
   std::shared_ptr<ui::IDuelInterfaceController> _duelInterfaceController;

@@ -27,6 +27,7 @@
 #include "game/player_state/testing/fake_duel_participant_model.h"
 #include "game/player_state/testing/lure_cards.h"
 #include "game/player_state/cards/cards_faces.h"
+#include "game/fishing/states/area_selector_model_face.h"
 #include "game/stand_ins/hub_scene_services.h"
 #include "game/fishing/tests/radar_doubles.h"
 #include "game/fishing/rod/pulling_rod_moving_strategy.h"
@@ -183,7 +184,7 @@ class LoggingScreens final : public ui::IScreensModel {
   Log& log_;
 };
 
-class LoggingAreaSelector final : public si::AreaSelectorModel {
+class LoggingAreaSelector final : public fishing::IAreaSelectorModel {
  public:
   explicit LoggingAreaSelector(Log& log) : log_(log) {}
   void ResetSelectedId() override { ORV_LOGS("ResetSelectedId"); }

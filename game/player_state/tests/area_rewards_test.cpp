@@ -139,6 +139,25 @@ TEST_F(AreaRewardsTest, TheQueueFollowsTheRewardItems) {
   }
 }
 
+TEST_F(AreaRewardsTest, ARewardAddedByACatchsDeltaIsQueuedOnceAndNotAgainWhenShown) {
+  Start();
+  ASSERT_TRUE(data->RewardsQueue.Items().empty());
+  // A catch that passes an area's stars adds its reward mid-session (the
+  // delta reaches the inventory before and after the reply's handler).
+  ChangePropertiesDTO caught;
+  caught.ResourcesItemsAdded = {Item(Reward, 2, 1)};
+  Respond(caught);
+  EXPECT_EQ(AreasOf(data->RewardsQueue), Ids{2});
+  EXPECT_TRUE(entry->HasRewards);
+  ASSERT_EQ(system->DequeueReward()->AreaId, 2);
+  ChangePropertiesDTO shown;
+  shown.ResourcesItemsChanged = {Item(Reward, 2, 9000)};
+  Respond(shown);
+  EXPECT_TRUE(data->Find(2)->LastShownAt.has_value());
+  EXPECT_TRUE(data->RewardsQueue.Items().empty());
+  EXPECT_FALSE(entry->HasRewards);
+}
+
 TEST_F(AreaRewardsTest, AnAreaWithoutAChestRowIsQueuedWithoutAPicture) {
   inventory->UpdateItemCount(Id(Reward, 5), 1);
   Start();

@@ -4,7 +4,6 @@
 #include "game/features/cards_menu/cards_fader_settings.h"
 #include "game/features/cards_menu/data/card_menu_analytics_data.h"
 #include "game/features/cards_menu/cards_menu_installers.h"
-#include "game/startup/area_selector_adapter.h"
 #include "game/startup/cards_menu_popups.h"
 #include "game/ui/cards/card_menu_shared_data.h"
 #include "game/ui/cards_menu_faces.h"
@@ -30,7 +29,6 @@ void BindCardsMenu(di::DiContainer& container) {
 
 void BindCardsMenuScene(di::DiContainer& container) {
   container.Bind<ui::CardMenuSharedData>().AsSingle();
-  container.BindInterfacesTo<AreaSelectorDataAdapter>().AsSingle();
   container.BindInterfacesTo<OpenCardsMenuPopups>().AsSingle();
   container.Install<fcm::RodsMenuModelDataInstaller>();
   container.Install<fcm::LuresMenuInstaller>();

@@ -29,7 +29,6 @@
 #include "platform/engine/transform.h"
 #include "game/state_machine/fishing_game_state_machine.h"
 #include "game/startup/bindings/settings_assets.h"
-#include "game/startup/fishing_round_stand_ins.h"
 #include "game/startup/round_stand_ins.h"
 #include "game/fishing/states/pre_fishing_ceremonies_state_strategy.h"
 #include "game/fishing/states/round_end_settings.h"
@@ -95,7 +94,6 @@ void BindHubNeighbours(di::DiContainer& container) {
       .AsCached()
       .WithArguments(static_cast<int>(ui::QuellbayPopups::ResourcesGroup));
   container.Bind<si::FreeChestTimerButtonView>().AsSingle();
-  container.Bind<si::AreaSelectorModel>().AsSingle();
 }
 
 // What the round's end drives of the HUD, the result screens and the
@@ -117,7 +115,6 @@ void BindFishingRoundScene(di::DiContainer& container) {
   BindHubNeighbours(container);
   BindRoundEndNeighbours(container);
   container.Install<fishing::FishingGameStateMachineInstaller>();
-  container.Install<StandInStateStrategiesInstaller>();
   container.Install<fishing::FishingGameStateMachineDuelsOverrideInstaller>();
   // The transition lines are debug lines: written only when the game's log admits them.
   using Orvendal::Logger::LogLevel;

@@ -26,6 +26,8 @@
 #include "game/startup/loaded_objects.h"
 #include "game/startup/location_scene_installers.h"
 #include "game/startup/popup_stand_ins.h"
+#include "game/ui/popup_stack.h"
+#include "libs/game_utils/app_events_data.h"
 #include "game/startup/quellbay_project_installer.h"
 #include "game/startup/scene_installers.h"
 #include "game/startup/popup_stand_ins.h"
@@ -156,6 +158,11 @@ void BindScreens(di::DiContainer& container) {
   container.Install<ui::UiBuilderServiceInstaller>();
 }
 
+namespace {
+// Made once the project container is built.
+struct LayerRootsEvents {};
+}  // namespace
+
 void BindUiRoot(di::DiContainer& container) {
   const auto layerRoots = FindPopupsLayerRoots();
   // The layer map is fixed when the project container is built, and the
@@ -168,6 +175,18 @@ void BindUiRoot(di::DiContainer& container) {
   }
   container.BindInterfacesTo<ui::UiRootBalancing>().AsSingle();
   container.BindInterfacesTo<ui::UiRootUiCarcaseModelProvider>().AsSingle().WithArguments(layerRoots.front());
+  // The start-up scene's objects wake before any container exists: the roots
+  // take the application events once the project is built, so the one that
+  // moves into a location's interface leaves it before the location unloads.
+  container.Bind<LayerRootsEvents>()
+      .FromMethod([layerRoots](di::InjectContext& context) {
+        const auto events = context.Container->Resolve<AppEventsData>();
+        for (const auto& layerRoot : layerRoots)
+          if (const auto root = layerRoot->GetComponent<ui::PopupsLayerRoot>()) root->Construct(events);
+        return std::make_shared<LayerRootsEvents>();
+      })
+      .AsSingle()
+      .NonLazy();
 }
 
 }  // namespace bindings

@@ -97,6 +97,7 @@ ProjectFixture::ProjectFixture(std::vector<std::pair<std::string, std::string>> 
                         "file": "Layouts/CoreGame/TensionHintsComboAdvancedLayout.json"},
                        {"address": "TutorialNpc.spriteatlas", "type": "spriteatlas", "file": "Atlases/TutorialNpc.json"},
                        {"address": "Sprites/Boosters", "type": "spriteatlas", "file": "Atlases/Sprites/Boosters.json"},
+                       {"address": "Areas", "type": "spriteatlas", "file": "Atlases/Areas.json"},
                        {"address": "Sprites/Currencies", "type": "spriteatlas", "file": "Atlases/Sprites/Currencies.json"},
                        {"address": "Sprites/CurrenciesSmall", "type": "spriteatlas", "file": "Atlases/Sprites/CurrenciesSmall.json"},
                        {"address": "Sprites/BoostersSmall", "type": "spriteatlas", "file": "Atlases/Sprites/BoostersSmall.json"},
@@ -114,6 +115,8 @@ ProjectFixture::ProjectFixture(std::vector<std::pair<std::string, std::string>> 
                        {"address": "Assets/UI/Prefabs/SuccessFailScreen/UnccessfullFishing.prefab", "type": "template"},
                        {"address": "Assets/UI/Prefabs/SuccessFailScreen/UpperComboCounter.prefab", "type": "template",
                         "file": "Layouts/SuccessFailScreen/UpperComboCounter.json"},
+                       {"address": "Assets/UI/Prefabs/AreaSelection/AreaSelectorPopup.prefab", "type": "template"},
+                       {"address": "Assets/UI/Prefabs/NewAreaReward/NewAreaRewards.prefab", "type": "template"},
                        {"address": "Assets/UI/Prefabs/DailyChallenge/DailyChallengeRewardPopup.prefab", "type": "template"},
                        {"address": "Assets/UI/Prefabs/Duels/Matchmaking/MatchmakingScreen.prefab", "type": "template",
                         "file": "Layouts/Duels/MatchmakingScreen.json"},
@@ -182,6 +185,9 @@ ProjectFixture::ProjectFixture(std::vector<std::pair<std::string, std::string>> 
   std::filesystem::create_directories(folder_ / "Atlases");
   std::filesystem::copy_file(std::filesystem::path(ORV_SHIPPED_RESOURCES) / "AssetCatalog" / "Atlases" / "TutorialNpc.json",
                              folder_ / "Atlases" / "TutorialNpc.json", std::filesystem::copy_options::overwrite_existing);
+  // The area pictures of the area selector and the new-area popup.
+  std::filesystem::copy_file(std::filesystem::path(ORV_SHIPPED_RESOURCES) / "AssetCatalog" / "Atlases" / "Areas.json",
+                             folder_ / "Atlases" / "Areas.json", std::filesystem::copy_options::overwrite_existing);
   // The booster icons, which the booster slots load once the balance is synced.
   std::filesystem::copy(std::filesystem::path(ORV_SHIPPED_RESOURCES) / "AssetCatalog" / "Atlases" / "Sprites", folder_ / "Atlases" / "Sprites",
                         std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);

@@ -81,6 +81,10 @@ void SceneInstallers::Unload() {
   engine.Step();
 }
 
-std::shared_ptr<di::DiContainer> SceneInstallers::Scene() const { return location.context->Container(); }
+std::shared_ptr<di::DiContainer> SceneInstallers::Scene() const {
+  // A scene whose container failed to build names why.
+  if (!location.context->HasRun() && location.context->BuildError()) std::rethrow_exception(location.context->BuildError());
+  return location.context->Container();
+}
 
 }  // namespace game::startup::testing

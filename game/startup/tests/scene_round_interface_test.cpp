@@ -338,7 +338,7 @@ TEST_F(SceneInstallers, TheSceneMarksWithPooledDotsThatGoBackOnUnloading) {
   Project()->Resolve<AppEventsData>()->TriggerLocationSceneUnloadingStart();
   EXPECT_EQ(real.transform().parent(), location.ui->_redDotsPool.get());
   EXPECT_FALSE(real.gameObject().activeSelf());
-  EXPECT_TRUE(engineLog->Texts(platform::engine::LogType::Error).empty());
+  EXPECT_TRUE(engineLog->Texts(platform::engine::LogType::Error).empty()) << ::testing::PrintToString(engineLog->Texts(platform::engine::LogType::Error));
   // The duel result screen's targets are the scene's.
   auto targets = scene->Resolve<ui::ICurrencyTargetProvider>();
   EXPECT_EQ(targets->SoftCurrencyTarget(), location.ui->_currencyTargetProvider->SoftCurrency.get());

@@ -6,6 +6,8 @@
 #include "game/ui/popup_providers_install.h"
 #include "game/ui/testing/popup_test_support.h"
 #include "game/state_machine/fishing_game_state_machine.h"
+#include "libs/game_utils/app_events_data.h"
+#include "libs/game_utils/detached_objects.h"
 #include "libs/game_utils/di_container_extensions.h"
 #include "platform/di/context.h"
 
@@ -117,6 +119,26 @@ TEST_F(Popups, OfTwoRootsOfOneLayerTheLaterWinsAndAPlacedPopupComesToTheFront) {
   EXPECT_TRUE(second->gameObject().activeSelf());
   ASSERT_EQ(second->transform().childCount(), 2);
   EXPECT_EQ(&second->transform().GetChild(1), &a->transform());
+}
+
+// A surviving root leaves its parent when the location starts to unload,
+// whether it was injected before it woke (an instantiated layout) or after
+// (the start-up scene's, which wakes before its context runs).
+TEST_F(Popups, ARootMarkedToSurviveLeavesTheLocationWhenItUnloadsWheneverItWasInjected) {
+  for (const bool injectedFirst : {true, false}) {
+    SCOPED_TRACE(injectedFirst ? "injected, then woken" : "woken, then injected");
+    auto events = std::make_shared<startup::AppEventsData>();
+    auto canvas = platform::engine::GameObject::Create("Canvas");
+    auto holder = platform::engine::GameObject::Create("Popups", &canvas->transform());
+    if (injectedFirst) holder->SetActive(false);
+    auto root = holder->AddComponent<PopupsLayerRoot>();
+    root->DontDestroyOnLoad = true;
+    root->Construct(events);
+    if (injectedFirst) holder->SetActive(true);
+    events->TriggerLocationSceneUnloadingStart();
+    EXPECT_EQ(root->transform().parent(), nullptr);
+    Quellbay::Utils::DetachedObjects::DestroyDetachedObjects();
+  }
 }
 
 // ---- providers ----
