@@ -1302,9 +1302,11 @@ TEST_F(LiveEvents, EightDaysLaterTheNextRunSeesEveryEventEndAndClaimsWhatItEarne
 // The area screens against the test server: a new player who starts one
 // star short of area 2 opens it with the next catch.
 
-// Off until the second location scene of a session builds cleanly: the
-// championship banner's dot and the server response loader's binding still
-// belong to the first one after the switch.
+// A new player one star short of area 2: the next catch announces the area,
+// the selector moves there, and the second location scene of the session
+// plays the next round. Off until that scene builds: the server response
+// loader's presenter is then bound twice where the duel's prepare state
+// resolves it.
 TEST_F(ResultScreensEndToEnd, DISABLED_TheCatchThatReachesAnAreasStarsAnnouncesItOnceAndTheSelectorMovesThere) {
   const std::string url = StartTestServer({"--resources", StoreWithStartingStars(29).string(), "--seed", "7"});
   ASSERT_EQ(Play("--server " + url + " --rounds 2 --seed 7", Data()), 0) << output_;

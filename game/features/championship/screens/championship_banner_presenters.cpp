@@ -12,6 +12,7 @@
 #include "libs/foundation/log.h"
 #include "libs/game_utils/time_formatter.h"
 #include "platform/async/frame_awaitables.h"
+#include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
 #include "platform/storage/preferences_holder.h"
 #include "platform/system/exceptions.h"
@@ -242,10 +243,15 @@ void ChampionshipBannerRedDotPresenter::ChampStatusUpdated(const Championship& c
 }
 
 void ChampionshipBannerRedDotPresenter::RemoveDot() {
-  if (auto dot = std::exchange(_redDotController, nullptr)) {
-    dot->Deactivate();
-    std::exchange(_dotService, nullptr)->DotDespawn(dot);
-  }
+  const auto dot = std::exchange(_redDotController, nullptr);
+  const auto service = std::exchange(_dotService, nullptr);
+  // A dot of the previous scene went with its pool when the scene unloaded.
+  if (!dot) return;
+  if (const auto component = std::dynamic_pointer_cast<platform::engine::Component>(dot);
+      component && (!component->HasOwner() || component->IsDestroyed()))
+    return;
+  dot->Deactivate();
+  if (service) service->DotDespawn(dot);
 }
 
 int64_t ChampionshipBannerRedDotPresenter::StoredIdentifier() {

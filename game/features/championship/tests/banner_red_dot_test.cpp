@@ -22,6 +22,7 @@
 #include "game/services/localisation/storage_localisation_provider.h"
 #include "game/state_machine/fishing_game_state_machine.h"
 #include "game/ui/duel_faces.h"
+#include "game/ui/red_dots/red_dot_controller.h"
 #include "game/ui/testing/red_dot_doubles.h"
 #include "platform/engine/transform.h"
 #include "platform/ui/widgets.h"
@@ -255,6 +256,30 @@ TEST_F(BannerTest, ANewHubInterfaceDropsAShownDotAndDecidesAgain) {
   interfaces->SetInstance(nullptr);
   data->SetCurrentChampionship(Running(2000));
   EXPECT_EQ(redDots->dots.size(), 2u) << "no interface, no subscriptions";
+}
+
+// The dots live in the scene's pool: when the player moves to another area,
+// the shown dot's object goes with the old scene before the new hub arrives.
+class PooledDots final : public ui::testing::KeepingRedDotService {
+ public:
+  std::shared_ptr<ui::IRedDotController> DotSpawnAndTrack() override {
+    pooled.push_back(engine::GameObject::Create("RedDot")->AddComponent<ui::RedDotController>());
+    return pooled.back();
+  }
+  std::vector<std::shared_ptr<ui::RedDotController>> pooled;
+};
+
+TEST_F(BannerTest, ADotWhoseObjectWentWithTheOldSceneIsDroppedWhenTheNextHubArrives) {
+  const auto pooled = std::make_shared<PooledDots>();
+  redDots = pooled;
+  MakeDot();
+  interfaces->SetInstance(NewHub());
+  StartChampionship();
+  ASSERT_EQ(pooled->pooled.size(), 1u);
+  engine::Object::DestroyImmediate(&pooled->pooled.front()->gameObject());
+  EXPECT_NO_THROW(interfaces->SetInstance(NewHub()));
+  EXPECT_TRUE(pooled->despawned.empty()) << "nothing of the old scene goes back to a pool";
+  EXPECT_EQ(pooled->pooled.size(), 2u) << "the new hub's banner gets its dot";
 }
 
 }  // namespace
