@@ -176,10 +176,7 @@ std::shared_ptr<NewAreaRewardsPopupView> BuildNewAreaRewardsLayout(Transform* pa
 std::shared_ptr<GameObject> MakeAreaSelectorPopupLayout(const nlohmann::json& designerValues) {
   auto layout = GameObject::CreateTemplate("AreaSelection");
   layout->AddComponent<engine::RectTransform>();
-  auto popup = UiObject("AreaSelectorPopup", &layout->transform());
-  popup->SetActive(false);
-  auto view = popup->AddComponent<AreaSelectorView>();
-  LayOut(*view, &popup->transform());
+  auto view = BuildAreaSelectorLayout(&layout->transform());
   ApplyTuning(*view, designerValues);
   layout->AddComponent<AreaSelectorInstaller>()->_areaSelectorView = view;
   return layout;
@@ -188,10 +185,7 @@ std::shared_ptr<GameObject> MakeAreaSelectorPopupLayout(const nlohmann::json& de
 std::shared_ptr<GameObject> MakeNewAreaRewardsLayout(const nlohmann::json&) {
   auto layout = GameObject::CreateTemplate("NewAreaReward");
   layout->AddComponent<engine::RectTransform>();
-  auto popup = UiObject("NewAreaRewards", &layout->transform());
-  popup->SetActive(false);
-  auto view = popup->AddComponent<NewAreaRewardsPopupView>();
-  LayOut(*view, &popup->transform());
+  auto view = BuildNewAreaRewardsLayout(&layout->transform());
   layout->AddComponent<NewAreaRewardsPopupInstaller>()->_newAreaRewardsPopupView = view;
   return layout;
 }

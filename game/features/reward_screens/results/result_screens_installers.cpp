@@ -252,10 +252,7 @@ std::shared_ptr<SuccessfulFishingController> BuildSuccessfulFishingLayout(Transf
 std::shared_ptr<GameObject> MakeSuccessfulFishingLayout(const nlohmann::json& designerValues) {
   auto layout = GameObject::CreateTemplate("SuccessFailScreen");
   layout->AddComponent<engine::RectTransform>();
-  auto screen = UiObject("SuccessfullFishing", &layout->transform());
-  screen->SetActive(false);
-  auto view = screen->AddComponent<SuccessfulFishingController>();
-  LayOut(*view, &screen->transform());
+  auto view = BuildSuccessfulFishingLayout(&layout->transform());
   ApplyTuning(*view, designerValues);
   layout->AddComponent<SuccessfulFishingPopupInstaller>()->_successfulFishingController = view;
   return layout;
@@ -272,10 +269,7 @@ std::shared_ptr<UnsuccessfulFishingController> BuildUnsuccessfulFishingLayout(Tr
 std::shared_ptr<GameObject> MakeUnsuccessfulFishingLayout(const nlohmann::json&) {
   auto layout = GameObject::CreateTemplate("SuccessFailScreen");
   layout->AddComponent<engine::RectTransform>();
-  auto screen = UiObject("UnccessfullFishing", &layout->transform());
-  screen->SetActive(false);
-  auto view = screen->AddComponent<UnsuccessfulFishingController>();
-  LayOut(*view, &screen->transform());
+  auto view = BuildUnsuccessfulFishingLayout(&layout->transform());
   layout->AddComponent<UnsuccessfulFishingPopupInstaller>()->_unsuccessfulFishingController = view;
   return layout;
 }
