@@ -717,12 +717,19 @@ class ResultScreensEndToEnd : public ClientRounds {
     namespace Enums = ::Common::Base::Types::Enums;
     return Held(player, Enums::ItemType::Personal, static_cast<int16_t>(Enums::PersonalItemType::Stars));
   }
-  // The shipped balance, one version on, whose new players start with `stars`.
+  // The shipped balance, one version on, whose new players start with `stars`
+  // and own a lure of area 2, equipped there: fish 4 moves to area 2, as its
+  // lure's row says, so that the aiming lesson of a round there has a lure's
+  // zone to aim at.
   fs::path StoreWithStartingStars(int stars) const {
     auto description = StorageBuilder::StoreBuilder::ReadFolder(BALANCE_SOURCES).Description;
     description["version"] = description["version"].get<int32_t>() + 1;
-    description["tables"]["DefaultResourcesItemDGSI"]["rows"].push_back(
-        {{"key", "Personal,24"}, {"values", {{"DefaultValue", stars}}}});
+    for (auto& fish : description["tables"]["FishGSI"]["rows"])
+      if (fish["key"] == "4") fish["values"]["LocationId"] = 2;
+    auto& defaults = description["tables"]["DefaultResourcesItemDGSI"]["rows"];
+    defaults.push_back({{"key", "Personal,24"}, {"values", {{"DefaultValue", stars}}}});
+    defaults.push_back({{"key", "Lure,4"}, {"values", {{"DefaultValue", 1}}}});
+    defaults.push_back({{"key", "LocationLure,2"}, {"values", {{"DefaultValue", 4}}}});
     const fs::path resources = root_ / "server-resources";
     LocalServerTesting::WriteStore(resources, description);
     return resources;
@@ -1298,16 +1305,10 @@ TEST_F(LiveEvents, EightDaysLaterTheNextRunSeesEveryEventEndAndClaimsWhatItEarne
   ExpectClaimAllAnswered(std::vector<Code>(received.begin() + static_cast<std::ptrdiff_t>(firstRun), received.end()));
 }
 
-
-// The area screens against the test server: a new player who starts one
-// star short of area 2 opens it with the next catch.
-
 // A new player one star short of area 2: the next catch announces the area,
 // the selector moves there, and the second location scene of the session
-// plays the next round. Off until that scene builds: the server response
-// loader's presenter is then bound twice where the duel's prepare state
-// resolves it.
-TEST_F(ResultScreensEndToEnd, DISABLED_TheCatchThatReachesAnAreasStarsAnnouncesItOnceAndTheSelectorMovesThere) {
+// plays the next round.
+TEST_F(ResultScreensEndToEnd, TheCatchThatReachesAnAreasStarsAnnouncesItOnceAndTheSelectorMovesThere) {
   const std::string url = StartTestServer({"--resources", StoreWithStartingStars(29).string(), "--seed", "7"});
   ASSERT_EQ(Play("--server " + url + " --rounds 2 --seed 7", Data()), 0) << output_;
   const auto announced = Lines("  area 2 ");
@@ -1315,10 +1316,10 @@ TEST_F(ResultScreensEndToEnd, DISABLED_TheCatchThatReachesAnAreasStarsAnnouncesI
   EXPECT_THAT(announced.front(), ::testing::MatchesRegex("  area 2 \".+\" announced, reported")) << output_;
   EXPECT_EQ(Count("  area selector: switched to area 2"), 1) << output_;
   EXPECT_EQ(api_->ReceivedCount(Code::LocationChange), 1) << output_;
-  // Announced after the first round's line, and the second round played in the new area.
+  // Announced after the first catch's result, and the second round played in the new area.
   const auto rounds = RoundLines();
   ASSERT_GE(rounds.size(), 2u) << output_;
-  EXPECT_LT(output_.find(rounds[0]), output_.find(announced.front())) << output_;
+  EXPECT_LT(output_.find("  result: "), output_.find(announced.front())) << output_;
   EXPECT_LT(output_.find("  area selector: switched to area 2"), output_.find(rounds[1])) << output_;
   EXPECT_EQ(CurrentArea(), 2) << output_;
 

@@ -176,6 +176,7 @@ void LocationScene::Build() {
 
   audio->_reelAudioSettings = fishing::ReelAudioSettings::FromJson(nlohmann::json::parse(ReelAudioSettingsValues()));
 
+  // Roots of the scene: their contexts run with the scene's, under it.
   auto loaderObject = GameObject::Create("ServerResponseLoader");
   loaderContext = loaderObject->AddComponent<platform::engine::GameObjectContextComponent>();
   loader = loaderObject->AddComponent<ServerResponseLoaderInstaller>();
@@ -185,17 +186,6 @@ void LocationScene::Build() {
   badConnectionContext = badConnectionObject->AddComponent<platform::engine::GameObjectContextComponent>();
   badConnection = badConnectionObject->AddComponent<BadConnectionInstaller>();
   badConnection->HighLatencyPopup = Made<si::HighLatencyView>("HighLatency", &badConnectionObject->transform());
-
-  // The popups' contexts that have not run by the time the scene's context
-  // installs run then, under it, before its eager objects are made: those
-  // take what the popups bind (the chest mechanics takes the loader).
-  auto* sceneContext = context.get();
-  context->AddInstaller([sceneContext, popups = std::vector{loaderContext, badConnectionContext}](platform::di::DiContainer&) {
-    sceneContext->GetContext().OnPostInstall([popups] {
-      for (const auto& popup : popups)
-        if (!popup->HasRun() && popup->gameObject().activeSelf()) popup->Run();
-    });
-  });
 }
 
 void LocationScene::BuildInactive() {

@@ -10,6 +10,19 @@ namespace platform::engine {
 namespace {
 std::vector<ProjectContextComponent*> projects;
 std::vector<SceneContextComponent*> sceneContexts;
+
+// The nearest context on an object above `component`'s, or null.
+ContextComponent* ContextAbove(const Component& component) {
+  auto* above = component.gameObject().Parent();
+  return above ? above->GetComponentInParent<ContextComponent>().get() : nullptr;
+}
+
+// The scene's context that has not run yet, on one of its root objects.
+SceneContextComponent* WaitingSceneContext(Scene scene) {
+  for (const auto& root : scene.GetRootGameObjects())
+    if (auto context = root->GetComponent<SceneContextComponent>(); context && !context->HasRun()) return context.get();
+  return nullptr;
+}
 }  // namespace
 
 namespace {
@@ -66,7 +79,11 @@ std::shared_ptr<di::DiContainer> ContextComponent::Container() const { return Ge
 
 void ContextComponent::Run() {
   if (context_) return;
-  context_ = MakeContext();
+  auto made = MakeContext();
+  // Making it can run the scene's context, which runs the object contexts of
+  // its scene, this one among them.
+  if (context_) return;
+  context_ = std::move(made);
   try {
     for (const auto& installer : configurationInstallers) {
       if (!installer) throw InvalidOperationException("A configuration installer of '" + name() + "' is empty.");
@@ -160,8 +177,20 @@ std::unique_ptr<di::Context> SceneContextComponent::MakeContext() {
   auto* project = ProjectContextComponent::Instance();
   if (!project) project = ProjectFromTemplate();
   sceneContexts.push_back(this);
-  return std::make_unique<di::SceneContext>(project && project->HasRun() ? project->Container() : nullptr,
-                                            contextName);
+  auto context = std::make_unique<di::SceneContext>(project && project->HasRun() ? project->Container() : nullptr,
+                                                    contextName);
+  context->OnPostInstall([this] {
+    // Switched on, though not woken yet while the scene loads.
+    const auto on = [](const GameObject& object) {
+      for (const auto* o = &object; o; o = o->Parent())
+        if (!o->activeSelf()) return false;
+      return true;
+    };
+    for (const auto& root : gameObject().scene().GetRootGameObjects())
+      for (const auto& object : root->GetComponentsInChildren<GameObjectContextComponent>(true))
+        if (!object->HasRun() && !ContextAbove(*object) && on(object->gameObject())) object->Run();
+  });
+  return context;
 }
 
 void SceneContextComponent::OnDestroy() {
@@ -176,16 +205,21 @@ void GameObjectContextComponent::RunUnder(std::shared_ptr<di::DiContainer> paren
 
 std::unique_ptr<di::Context> GameObjectContextComponent::MakeContext() {
   if (parent_) return std::make_unique<di::ObjectContext>(std::exchange(parent_, nullptr), contextName);
-  ContextComponent* parent = nullptr;
-  if (auto* above = gameObject().Parent()) {
-    auto found = above->GetComponentInParent<ContextComponent>();
-    parent = found.get();
-  }
+  ContextComponent* parent = ContextAbove(*this);
   if (!parent) parent = SceneContextComponent::Find(gameObject().scene());
+  if (!parent) parent = WaitingSceneContext(gameObject().scene());
   if (!parent) parent = ProjectContextComponent::Instance();
   if (!parent) throw InvalidOperationException("No context above the object context of '" + name() + "'.");
   parent->Run();
   return std::make_unique<di::ObjectContext>(parent->GetContext(), contextName);
+}
+
+void GameObjectContextComponent::Awake() {
+  // Its scene's context runs it.
+  if (!parent_ && !ContextAbove(*this) && !SceneContextComponent::Find(gameObject().scene()) &&
+      WaitingSceneContext(gameObject().scene()))
+    return;
+  Run();
 }
 
 void InjectGameObject(di::DiContainer& container, GameObject& object, di::detail::Arguments& arguments,

@@ -130,7 +130,10 @@ class SceneContextComponent final : public ContextComponent {
 };
 
 // A context for one object and its children, under the nearest context above
-// it or its scene's context.
+// it or its scene's context. One with no context above it in a scene whose
+// context has not run waits for it: a scene context runs those of its active
+// objects after its installers and before its eager objects, as a part of the
+// scene.
 class GameObjectContextComponent final : public ContextComponent {
  public:
   GameObjectContextComponent() = default;
@@ -141,6 +144,7 @@ class GameObjectContextComponent final : public ContextComponent {
 
  protected:
   std::unique_ptr<di::Context> MakeContext() override;
+  void Awake() override;
 
  private:
   std::shared_ptr<di::DiContainer> parent_;

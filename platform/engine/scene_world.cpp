@@ -7,6 +7,7 @@
 #include "platform/engine/log_console.h"
 #include "platform/engine/time_state.h"
 #include "platform/engine/transform.h"
+#include "platform/system/type_name.h"
 
 namespace platform::engine {
 
@@ -43,7 +44,9 @@ Component::~Component() {
 }
 
 GameObject& Component::gameObject() const {
-  if (!owner_) throw NullReferenceException("The component '" + Object::name() + "' is not on an object: it was removed or its object is gone.");
+  if (!owner_)
+    throw NullReferenceException("The component '" + Object::name() + "' (" + DemangledName(typeid(*this)) +
+                                 ") is not on an object: it was removed or its object is gone.");
   return *owner_;
 }
 

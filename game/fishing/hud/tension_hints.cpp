@@ -359,6 +359,9 @@ platform::engine::Routine StopRoutine(std::weak_ptr<bool> alive, TensionHintsMec
 void TensionHintsMechanics::Stop(bool isWithDalay) {
   const float delay = isWithDalay ? _tensionHintsSettings->HideDeley : 0;
   _coroutineManager->RunCoroutine(StopRoutine(_alive, this, delay, [this] {
+    // The routine runs on the application's manager: a stop that comes due
+    // after the location was left finds its views gone with their scene.
+    if (_tensionHintsController->IsDestroyed() || _tensionComboController->IsDestroyed()) return;
     OnComboTextUpdated();
     _tensionHintsController->Deactivate();
     _tensionComboController->HideText("");

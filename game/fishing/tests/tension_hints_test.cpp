@@ -273,6 +273,16 @@ TEST_F(Hints, StopKeepsTheViewsForTheDelayInRealTime) {
   EXPECT_FALSE(hints->gameObject().activeSelf());
 }
 
+TEST_F(Hints, AStopThatComesDueAfterItsViewsWentWithTheirSceneTouchesNothing) {
+  mechanics->Start();
+  Frames(4, 0.3f);
+  mechanics->Stop(true);
+  platform::engine::Object::Destroy(&hints->gameObject());
+  platform::engine::Object::Destroy(&combo->gameObject());
+  engine.Step(300, 0.01f);
+  EXPECT_EQ(FightInterfaceTest::log->Texts(platform::engine::LogType::Exception), std::vector<std::string>{});
+}
+
 TEST_F(Hints, MissingBalanceDataIsReportedOnceAndTheFightGoesOn) {
   balancing->texts.erase(1);
   balancing->combo->increases.erase(2);

@@ -124,6 +124,22 @@ TEST_F(Builder, BuildsParentsFirstInOneFramePerNonEmptyPassAndStripsTheCloneSuff
   EXPECT_TRUE(Errors().empty());
 }
 
+TEST_F(Builder, ACopyStartsAsItsNodeSaysAndTheTemplateKeepsItsOwnState) {
+  for (const bool templateOn : {true, false})
+    for (const bool nodeOn : {true, false}) {
+      UiCarcaseAddressableProcessorModel model;
+      auto prefab = engine::GameObject::CreateTemplate("Part");
+      prefab->SetActive(templateOn);
+      model.CachedInstances["T/Part.prefab"] = prefab;
+      UiCarcaseAddressableProcessor processor(std::make_shared<UiCarcaseAddressableProcessorModel>(model));
+      UiCarcaseNodeModel node("n");
+      UiCarcaseAddressablePrefabData data("T/Part.prefab", nodeOn);
+      processor.ProcessNode(node, data);
+      EXPECT_EQ(node.GameObject()->activeSelf(), nodeOn) << templateOn << nodeOn;
+      EXPECT_EQ(prefab->activeSelf(), templateOn) << templateOn << nodeOn;
+    }
+}
+
 TEST_F(Builder, TheCloneSuffixIsTakenOffOnlyWhenPresent) {
   TemplateCatalog catalog({"Root"});
   struct Renamer final : UiCarcaseProcessor<UiCarcaseMissingScriptsData, ProcessStage::Process, ISyncUiCarcaseNodeDataProcessor> {

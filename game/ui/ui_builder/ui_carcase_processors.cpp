@@ -72,8 +72,12 @@ void UiCarcaseAddressableProcessor::ProcessNode(UiCarcaseNodeModel& node, IUiCar
   if (cached == _model->CachedInstances.end() || !cached->second)
     throw platform::InvalidOperationException("The template " + data.Address + " is not loaded.");
   auto& prefab = *cached->second;
+  // The copy starts as the node says; the template, which the location's own
+  // layouts and the next location's build copy too, keeps its own state.
+  const bool wasActive = prefab.activeSelf();
   prefab.SetActive(data.SetActive);
   auto instance = engine::Instantiate(prefab, Utils::GetParentOrJumpChild(node));
+  prefab.SetActive(wasActive);
   node.SetGameObject(instance);
   // The engine names a copy "<name>(Clone)".
   constexpr std::string_view kSuffix = "(Clone)";

@@ -159,3 +159,58 @@ TEST(ContainerContexts, TheProjectTemplateBuildsAProjectContextWhenNoneLives) {
 
 }  // namespace
 }  // namespace platform::engine
+
+namespace platform::engine {
+namespace {
+
+// Binds the greeter into the container above its own, as a popup's context
+// hands its presenter to the scene.
+class GreeterForParentInstaller : public MonoInstaller {
+ public:
+  void InstallBindings() override {
+    Container().Bind<IGreeter>().To<Greeter>().AsSingle();
+    Container().Parent()->Bind<IGreeter>().FromMethod([own = Container().weak_from_this()](const di::InjectContext&) {
+      return own.lock()->Resolve<IGreeter>();
+    });
+  }
+};
+
+struct GreeterUser {
+  using Dependencies = di::Deps<IGreeter>;
+  explicit GreeterUser(std::shared_ptr<IGreeter> g) : greeter(std::move(g)) {}
+  std::shared_ptr<IGreeter> greeter;
+};
+
+TEST(ContainerContexts, AnObjectContextThatWakesBeforeItsSceneWaitsAndRunsUnderItEachTimeTheSceneLoads) {
+  FrameDriver engine;
+  ScopedLogCapture log;
+  auto project = GameObject::Create("project");
+  auto projectContext = project->AddComponent<ProjectContextComponent>();
+  std::shared_ptr<GameObjectContextComponent> popup;
+  SceneContextComponent* sceneContext = nullptr;
+  SceneManager::RegisterScene("Level", [&](Scene) {
+    auto root = GameObject::Create("context");
+    sceneContext = root->AddComponent<SceneContextComponent>().get();
+    // Its eager user needs what the popup's context binds.
+    sceneContext->AddInstaller([](di::DiContainer& c) { c.Bind<GreeterUser>().AsSingle().NonLazy(); });
+    root->SetActive(false);
+    auto popupObject = GameObject::Create("popup");
+    popup = popupObject->AddComponent<GameObjectContextComponent>();
+    popupObject->AddComponent<GreeterForParentInstaller>();
+  });
+
+  for (int load = 0; load < 2; ++load) {
+    SCOPED_TRACE(load);
+    SceneManager::LoadScene("Level", LoadSceneMode::Single);
+    EXPECT_FALSE(popup->HasRun());
+    sceneContext->gameObject().SetActive(true);
+    ASSERT_TRUE(popup->HasRun());
+    EXPECT_EQ(popup->Container()->Parent(), sceneContext->Container().get());
+    EXPECT_EQ(sceneContext->Container()->Resolve<GreeterUser>()->greeter, popup->Container()->Resolve<IGreeter>());
+    EXPECT_FALSE(projectContext->Container()->HasBinding<IGreeter>());
+  }
+}
+
+}  // namespace
+}  // namespace platform::engine
+
