@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/features/reward_screens/claim_flows/chest_flow_view.h"
+#include "game/features/reward_screens/claim_flows/multiple_cards_flow_view.h"
 #include "game/features/reward_screens/claim_flows/rewards_claim_view.h"
 #include "game/features/reward_screens/claim_flows/single_card_flow_view.h"
 #include "game/fishing/hud/current_lure_card.h"
@@ -11,6 +12,7 @@
 #include "game/ui/cards/lure_card_view.h"
 #include "game/ui/cards/rod_card_views.h"
 #include "game/services/balancing/designer_values_reader.h"
+#include "libs/game_utils/scene_components.h"
 #include "platform/assets/addressables.h"
 #include "platform/engine/transform.h"
 
@@ -121,6 +123,58 @@ std::shared_ptr<ui::CardPanelTargetHolder> Targets(GameObject& panel, const Asse
   return holder;
 }
 
+// The lure panel: the popup's own current-lure card with its glow.
+std::shared_ptr<ui::LureCardPanel> LurePanel(GameObject& root, const AssetReader& reader, const json& designerValues, float clip) {
+  auto lurePanel = UiChild(root, "LurePanel");
+  auto lures = lurePanel->AddComponent<ui::LureCardPanel>();
+  auto currentCard = fishing::BuildCurrentLureCard(&lurePanel->transform());
+  currentCard->_lureCardView = ui::BuildLureCardView(*UiChild(currentCard->gameObject(), "LureCardView"));
+  auto shower = lurePanel->AddComponent<ui::LureCardPanelShower>();
+  shower->_currentLureCardView = currentCard;
+  auto objectShower = lurePanel->AddComponent<ui::LureCardPanelObjectShower>();
+  objectShower->_currentLureCardView = currentCard;
+  auto updater = lurePanel->AddComponent<ui::LureCardPanelUpdater>();
+  updater->_currentLureCardView = currentCard;
+  // The card's glow: its picture takes the rarity's material, its animator flashes.
+  auto glow = UiChild(currentCard->gameObject(), "Glow");
+  auto highlighter = lurePanel->AddComponent<ui::LureCardPanelHighlighter>();
+  highlighter->_highlightAnimator = TriggeredAnimator(*glow, {ui::LureCardPanelHighlighter::HighlightTrigger}, clip);
+  auto imageHighlighter = lurePanel->AddComponent<ui::LureCardImageHighlighter>();
+  imageHighlighter->_highlightImage = glow->AddComponent<platform::ui::Image>();
+  lures->_shower = shower;
+  lures->_objectShower = objectShower;
+  lures->_updater = updater;
+  lures->_highlighter = highlighter;
+  lures->_imageHighlighter = imageHighlighter;
+  lures->_targetHolder = Targets(*lurePanel, reader, designerValues, "LurePanelTarget");
+  return lures;
+}
+
+
+// The rod panel: the rod button's animations.
+std::shared_ptr<ui::RodCardPanel> RodPanel(GameObject& root, const AssetReader& reader, const json& designerValues, float clip) {
+  auto rodPanel = UiChild(root, "RodPanel");
+  auto rods = rodPanel->AddComponent<ui::RodCardPanel>();
+  auto button = UiChild(*rodPanel, "RodButton");
+  auto buttonAnimator = button->AddComponent<platform::ui::Animator>();
+  buttonAnimator->AddState("Hidden");
+  buttonAnimator->AddState("Shown");
+  buttonAnimator->AddState(ui::RodCardPanelHighlighter::HighlightTrigger);
+  buttonAnimator->AddTransition("Hidden", "Shown", ui::RodCardPanelShower::ShowTrigger);
+  buttonAnimator->AddTransition("Shown", ui::RodCardPanelHighlighter::HighlightTrigger, ui::RodCardPanelHighlighter::HighlightTrigger);
+  buttonAnimator->SetClip(ui::RodCardPanelHighlighter::HighlightTrigger, {clip, {}, {}, "Shown"});
+  buttonAnimator->AddTransition("Shown", "Hidden", ui::RodCardPanelShower::HideTrigger);
+  auto rodShower = rodPanel->AddComponent<ui::RodCardPanelShower>();
+  rodShower->_rodButton = buttonAnimator;
+  auto rodHighlighter = rodPanel->AddComponent<ui::RodCardPanelHighlighter>();
+  rodHighlighter->_rodButton = buttonAnimator;
+  rods->_shower = rodShower;
+  rods->_highlighter = rodHighlighter;
+  rods->_targetHolder = Targets(*rodPanel, reader, designerValues, "RodPanelTarget");
+  return rods;
+}
+
+
 }  // namespace
 
 std::shared_ptr<GameObject> MakeRewardsClaimPopupLayout(const json& designerValues) {
@@ -145,51 +199,8 @@ std::shared_ptr<GameObject> MakeSingleCardRewardsClaimPopupLayout(const json& de
   auto root = PopupRoot("SingleCardRewardsClaimPopup");
   auto view = root->AddComponent<SingleCardFlowView>();
 
-  // The lure panel: this popup's current-lure card with its glow.
-  auto lurePanel = UiChild(*root, "LurePanel");
-  auto lures = lurePanel->AddComponent<ui::LureCardPanel>();
-  auto currentCard = fishing::BuildCurrentLureCard(&lurePanel->transform());
-  currentCard->_lureCardView = ui::BuildLureCardView(*UiChild(currentCard->gameObject(), "LureCardView"));
-  auto shower = lurePanel->AddComponent<ui::LureCardPanelShower>();
-  shower->_currentLureCardView = currentCard;
-  auto objectShower = lurePanel->AddComponent<ui::LureCardPanelObjectShower>();
-  objectShower->_currentLureCardView = currentCard;
-  auto updater = lurePanel->AddComponent<ui::LureCardPanelUpdater>();
-  updater->_currentLureCardView = currentCard;
-  // The card's glow: its picture takes the rarity's material, its animator flashes.
-  auto glow = UiChild(currentCard->gameObject(), "Glow");
-  auto highlighter = lurePanel->AddComponent<ui::LureCardPanelHighlighter>();
-  highlighter->_highlightAnimator = TriggeredAnimator(*glow, {ui::LureCardPanelHighlighter::HighlightTrigger}, clip);
-  auto imageHighlighter = lurePanel->AddComponent<ui::LureCardImageHighlighter>();
-  imageHighlighter->_highlightImage = glow->AddComponent<platform::ui::Image>();
-  lures->_shower = shower;
-  lures->_objectShower = objectShower;
-  lures->_updater = updater;
-  lures->_highlighter = highlighter;
-  lures->_imageHighlighter = imageHighlighter;
-  lures->_targetHolder = Targets(*lurePanel, reader, designerValues, "LurePanelTarget");
-  view->_luresPanel = lures;
-
-  // The rod panel: the rod button's animations.
-  auto rodPanel = UiChild(*root, "RodPanel");
-  auto rods = rodPanel->AddComponent<ui::RodCardPanel>();
-  auto button = UiChild(*rodPanel, "RodButton");
-  auto buttonAnimator = button->AddComponent<platform::ui::Animator>();
-  buttonAnimator->AddState("Hidden");
-  buttonAnimator->AddState("Shown");
-  buttonAnimator->AddState(ui::RodCardPanelHighlighter::HighlightTrigger);
-  buttonAnimator->AddTransition("Hidden", "Shown", ui::RodCardPanelShower::ShowTrigger);
-  buttonAnimator->AddTransition("Shown", ui::RodCardPanelHighlighter::HighlightTrigger, ui::RodCardPanelHighlighter::HighlightTrigger);
-  buttonAnimator->SetClip(ui::RodCardPanelHighlighter::HighlightTrigger, {clip, {}, {}, "Shown"});
-  buttonAnimator->AddTransition("Shown", "Hidden", ui::RodCardPanelShower::HideTrigger);
-  auto rodShower = rodPanel->AddComponent<ui::RodCardPanelShower>();
-  rodShower->_rodButton = buttonAnimator;
-  auto rodHighlighter = rodPanel->AddComponent<ui::RodCardPanelHighlighter>();
-  rodHighlighter->_rodButton = buttonAnimator;
-  rods->_shower = rodShower;
-  rods->_highlighter = rodHighlighter;
-  rods->_targetHolder = Targets(*rodPanel, reader, designerValues, "RodPanelTarget");
-  view->_rodPanel = rods;
+  view->_luresPanel = LurePanel(*root, reader, designerValues, clip);
+  view->_rodPanel = RodPanel(*root, reader, designerValues, clip);
 
   view->_lureRewardClaimedIcon = CardClaimedIcon(*root, "LureClaimedIcon", true, clip);
   view->_rodRewardClaimedIcon = CardClaimedIcon(*root, "RodClaimedIcon", false, clip);
@@ -197,6 +208,63 @@ std::shared_ptr<GameObject> MakeSingleCardRewardsClaimPopupLayout(const json& de
 
   auto installer = root->AddComponent<SingleCardFlowViewInstaller>();
   installer->_view = view;
+  installer->_lureCardIconTemplate = CardIconTemplate(*root, "LureCardIcon", true, clip);
+  installer->_rodCardIconTemplate = CardIconTemplate(*root, "RodCardIcon", false, clip);
+  root->SetActive(false);
+  return root;
+}
+
+std::shared_ptr<GameObject> MakeMultipleCardsRewardsClaimPopupLayout(const json& designerValues) {
+  const AssetReader reader("MultipleCardsRewardsClaimPopup");
+  const std::string at = "the layout";
+  if (!designerValues.is_object()) reader.Refuse(at, "an object");
+  float clip = 0.5f;
+  reader.Float(designerValues, "HighlightClipLength", at, clip);
+  float openLength = 0.5f;
+  reader.Float(designerValues, "OpenClipLength", at, openLength);
+  float flipLength = 0.5f;
+  reader.Float(designerValues, "FlipClipLength", at, flipLength);
+  int32_t slotCount = 5;
+  reader.Integer(designerValues, "SlotCount", at, slotCount);
+  if (slotCount < 0) reader.Refuse(at + ".SlotCount", "a count of 0 or more");
+  float spacing = 220;
+  reader.Float(designerValues, "SlotSpacing", at, spacing);
+
+  auto root = PopupRoot("MultipleCardsRewardsClaimPopup");
+  auto view = root->AddComponent<MultipleCardsFlowView>();
+  view->_lurePanel = LurePanel(*root, reader, designerValues, clip);
+  view->_rodPanel = RodPanel(*root, reader, designerValues, clip);
+  view->_rewardClaimedIcon = ClaimedIcon(*root, reader, designerValues);
+  view->_flyToCenterGroup = UiChild(*root, "FlyToCenterGroup")->AddComponent<ui::FlyIconGroup>();
+
+  // The pack: its opening clip ends with the event that starts the flips.
+  auto cards = UiChild(*root, "Cards");
+  view->_cardsAnimator = TriggeredAnimator(*cards, {MultipleCardsFlowView::OpenTrigger}, openLength);
+  view->_cardsAnimator->SetClip(MultipleCardsFlowView::OpenTrigger, {openLength, {{openLength, "OnComplete"}}, {}, "Idle"});
+  view->_cardsEvents = cards->AddComponent<Quellbay::Utils::AnimationEvents>();
+  // Each slot's flip shows its card half way and ends with its own event.
+  for (int32_t i = 0; i < slotCount; ++i) {
+    auto slot = UiChild(*cards, ("Slot" + std::to_string(i)).c_str());
+    Placed(*slot, {(static_cast<float>(i) - static_cast<float>(slotCount - 1) / 2) * spacing, 0});
+    auto flip = TriggeredAnimator(*slot, {MultipleCardsFlowView::FlipTrigger}, flipLength);
+    flip->SetClip(MultipleCardsFlowView::FlipTrigger,
+                  {flipLength, {{flipLength / 2, CardSlotReveal::RevealEvent}, {flipLength, "OnComplete"}}, {}, "Idle"});
+    slot->AddComponent<Quellbay::Utils::AnimationEvents>();
+    auto holder = UiChild(*slot, "CardHolder")->GetComponent<engine::RectTransform>();
+    auto reveal = slot->AddComponent<CardSlotReveal>();
+    reveal->_holder = holder;
+    reveal->_cardName = "Card";
+    view->_cardsInDeckContainers.push_back({holder, flip, "Card"});
+  }
+  view->_iconGroup = UiChild(*root, "IconGroup")->AddComponent<ui::FlyIconGroup>();
+
+  auto installer = root->AddComponent<MultipleCardsFlowViewInstaller>();
+  installer->_view = view;
+  auto back = UiChild(*root, "CardBackIcon");
+  auto backIcon = back->AddComponent<ui::FlyIcon>();
+  backIcon->icon = back->AddComponent<platform::ui::Image>();
+  back->SetActive(false);
+  installer->_backIconTemplate = backIcon;
   installer->_lureCardIconTemplate = CardIconTemplate(*root, "LureCardIcon", true, clip);
   installer->_rodCardIconTemplate = CardIconTemplate(*root, "RodCardIcon", false, clip);
   root->SetActive(false);
@@ -225,6 +293,7 @@ void RegisterClaimFlowLayouts() {
   Addressables::RegisterTemplate(RewardsClaimPopupLayoutAddress, MakeRewardsClaimPopupLayout);
   Addressables::RegisterTemplate(SingleCardRewardsClaimPopupLayoutAddress, MakeSingleCardRewardsClaimPopupLayout);
   Addressables::RegisterTemplate(ChestRewardsClaimPopupLayoutAddress, MakeChestRewardsClaimPopupLayout);
+  Addressables::RegisterTemplate(MultipleCardsRewardsClaimPopupLayoutAddress, MakeMultipleCardsRewardsClaimPopupLayout);
 }
 
 }  // namespace game::features::reward_screens

@@ -1,8 +1,8 @@
 #pragma once
 // The claim popups' layouts, made by address: the dimming shadow, the
-// single-card popup and the chest popup, each with its view and installer. Each layout's file holds
-// its designer values; a value of the wrong kind fails the load with the
-// file's layout and field named. Registered by whoever puts them in a scene.
+// single-card popup, the card-pack popup and the chest popup, each with its
+// view and installer. Each layout's file holds its designer values; a value
+// of the wrong kind fails the load with the file's layout and field named. Registered by whoever puts them in a scene.
 #include <memory>
 #include <vector>
 
@@ -17,11 +17,16 @@ inline constexpr const char* SingleCardRewardsClaimPopupLayoutAddress =
     "Assets/UI/Prefabs/RewardsClaimPopup/SingleCardRewardsClaimPopup.prefab";
 inline constexpr const char* ChestRewardsClaimPopupLayoutAddress =
     "Assets/UI/Prefabs/RewardsClaimPopup/ChestRewardsClaimPopup.prefab";
+inline constexpr const char* MultipleCardsRewardsClaimPopupLayoutAddress =
+    "Assets/UI/Prefabs/RewardsClaimPopup/MultipleCardsRewardsClaimPopup.prefab";
 
 std::shared_ptr<platform::engine::GameObject> MakeRewardsClaimPopupLayout(const nlohmann::json& designerValues);
 // The lure panel's current-lure card is this popup's own copy of that view.
 std::shared_ptr<platform::engine::GameObject> MakeSingleCardRewardsClaimPopupLayout(const nlohmann::json& designerValues);
 std::shared_ptr<platform::engine::GameObject> MakeChestRewardsClaimPopupLayout(const nlohmann::json& designerValues);
+// The card pack with its slots; its installer takes the icon group pool from
+// the shared container, where the boosters popup's installer binds it.
+std::shared_ptr<platform::engine::GameObject> MakeMultipleCardsRewardsClaimPopupLayout(const nlohmann::json& designerValues);
 
 // The layouts the location scene instantiates, in drawing order.
 const std::vector<const char*>& ClaimPopupLayoutAddresses();
