@@ -1,9 +1,8 @@
 #include "game/features/reward_screens/claim_flows/multiple_cards_flow_view.h"
 
 #include <algorithm>
-#include <cmath>
 
-#include "game/ui/rewards_claim/icon_movers.h"
+#include "game/features/reward_screens/claim_flows/flow_steps.h"
 #include "libs/foundation/log.h"
 #include "libs/game_utils/scene_components.h"
 #include "platform/async/frame_awaitables.h"
@@ -16,24 +15,6 @@ using platform::async::Task;
 using platform::async::TaskCompletionSource;
 
 namespace {
-
-Task<void> Wait(double seconds, const platform::async::CancellationToken& token) {
-  return platform::async::Delay(static_cast<int64_t>(std::llround(seconds * 1000)), false, platform::async::FramePhase::Update,
-                                token);
-}
-
-// Until the last icon has arrived.
-Task<void> Fly(ui::FlyData data, std::vector<ui::UiObject>& icons) {
-  TaskCompletionSource<void> arrived;
-  data.OnAllFinished = [arrived] { arrived.TrySetResult(); };
-  ui::ToPointMover().Move(data, icons);
-  return arrived.Task();
-}
-
-platform::engine::Vector3 PositionOf(const std::shared_ptr<platform::engine::GameObject>& target, const char* name) {
-  if (!target) throw platform::InvalidOperationException(std::string("The card panel has no '") + name + "' target.");
-  return target->transform().position();
-}
 
 std::string Describe(const ItemValue& reward) { return Orvendal::EnumToString(reward.Type) + " " + std::to_string(reward.Id); }
 
@@ -137,17 +118,17 @@ Task<void> MultipleCardsFlowView::Play(std::shared_ptr<MultipleCardsFlowView> se
   const auto& settings = *self->_settings;
 
   self->_rewardClaimedIcon->Show(*from);
-  co_await Wait(settings.FlyIconsDelay(), token);
+  co_await WaitSeconds(settings.FlyIconsDelay(), token);
   co_await self->FlyToCenterAsync(static_cast<int>(rewards.size()), *from, *panel);
-  co_await Wait(settings.FlyToGridDelay(), token);
+  co_await WaitSeconds(settings.FlyToGridDelay(), token);
   self->_flyToCenterGroup->DespawnAllIcons();
   co_await self->FlyToGrid(rewards);
   panel->ShowPanel();
-  co_await Wait(settings.GetDelay(self->_rewardType), token);
+  co_await WaitSeconds(settings.GetDelay(self->_rewardType), token);
   panel->ToggleHighlight();
   co_await self->FlyToPanelAsync(*panel);
   panel->HidePanel();
-  co_await Wait(settings.HideDelay(), token);
+  co_await WaitSeconds(settings.HideDelay(), token);
 }
 
 Task<void> MultipleCardsFlowView::FlyToCenterAsync(int count, const platform::engine::RectTransform& from,
@@ -158,9 +139,9 @@ Task<void> MultipleCardsFlowView::FlyToCenterAsync(int count, const platform::en
   SpreadIcons(*stack, count);
   _flyToCenterGroup->transform().SetPosition(from.position());
   ui::FlyData toCenter;
-  toCenter.Target = PositionOf(panel.GetTarget(ui::PanelTargetType::Center), "Center");
+  toCenter.Target = TargetPosition(panel.GetTarget(ui::PanelTargetType::Center), "Center");
   toCenter.FlySettings = _settings->FlyToCenter();
-  co_await Fly(toCenter, stacks);
+  co_await FlyToPoint(toCenter, stacks);
 }
 
 void MultipleCardsFlowView::SpreadIcons(ui::FlyIconGroup& group, int count) {
@@ -236,7 +217,7 @@ Task<void> MultipleCardsFlowView::FlyToPanelAsync(ui::CardsPanel& panel) {
   EnableSlotAnimators(false);
   for (const auto& card : _cardsFlyIcons) card->transform().SetParent(&_iconGroup->transform(), true);
   ui::FlyData toPanel;
-  toPanel.Target = PositionOf(panel.GetTarget(ui::PanelTargetType::Panel), "Panel");
+  toPanel.Target = TargetPosition(panel.GetTarget(ui::PanelTargetType::Panel), "Panel");
   const auto flight = _settings->FlyToPanel();
   toPanel.FlySettings = {flight.Duration, flight.Ease, flight.DelayBetweenIcons, _settings->GetScale(_rewardType)};
   toPanel.Reversed = true;
@@ -244,7 +225,7 @@ Task<void> MultipleCardsFlowView::FlyToPanelAsync(ui::CardsPanel& panel) {
   toPanel.OnEachFinished = [owner](const ui::UiObject& icon) {
     if (const auto held = owner.lock()) held->DespawnIcon(icon);
   };
-  co_await Fly(toPanel, _cardsFlyIcons);
+  co_await FlyToPoint(toPanel, _cardsFlyIcons);
 }
 
 void CardSlotReveal::OnAnimationEvent(std::string_view functionName) {

@@ -1,36 +1,11 @@
 #include "game/features/reward_screens/claim_flows/single_card_flow_view.h"
 
-#include <cmath>
-
-#include "game/ui/rewards_claim/icon_movers.h"
-#include "platform/async/frame_awaitables.h"
+#include "game/features/reward_screens/claim_flows/flow_steps.h"
 #include "platform/system/exceptions.h"
 
 namespace game::features::reward_screens {
 
 using platform::async::Task;
-
-namespace {
-
-Task<void> Wait(float seconds, const platform::async::CancellationToken& token) {
-  return platform::async::Delay(static_cast<int64_t>(std::llround(static_cast<double>(seconds) * 1000)), false,
-                                platform::async::FramePhase::Update, token);
-}
-
-// Until the last icon has arrived.
-Task<void> Fly(ui::FlyData data, std::vector<ui::UiObject>& icons) {
-  platform::async::TaskCompletionSource<void> arrived;
-  data.OnAllFinished = [arrived] { arrived.TrySetResult(); };
-  ui::ToPointMover().Move(data, icons);
-  return arrived.Task();
-}
-
-platform::engine::Vector3 PositionOf(const std::shared_ptr<platform::engine::GameObject>& target, const char* name) {
-  if (!target) throw platform::InvalidOperationException(std::string("The card panel has no '") + name + "' target.");
-  return target->transform().position();
-}
-
-}  // namespace
 
 void SingleCardFlowView::Inject(platform::di::DiContainer& container, platform::di::detail::Arguments& arguments) {
   platform::engine::InjectMethod(*this, &SingleCardFlowView::Construct, container, arguments);
@@ -94,7 +69,7 @@ Task<void> SingleCardFlowView::Play(std::shared_ptr<SingleCardFlowView> self, Re
   if (!claimed) throw platform::InvalidOperationException("The single-card claim popup has no claimed icon for its card.");
   claimed->UpdateMaterial(material);
   claimed->Show(*from, card);
-  co_await Wait(settings.FlyIconsDelay(), token);
+  co_await WaitSeconds(settings.FlyIconsDelay(), token);
 
   // A copy of the card on the spot takes off from there.
   const auto cardView = from->gameObject().GetComponent<ui::BaseCardView>();
@@ -109,27 +84,27 @@ Task<void> SingleCardFlowView::Play(std::shared_ptr<SingleCardFlowView> self, Re
     if (const auto flying = icon->GetComponent<ui::CardFlyIcon>()) flying->UpdateData(*from, cardView->BaseCardData(), material);
 
   ui::FlyData toCenter;
-  toCenter.Target = PositionOf(panel->GetTarget(ui::PanelTargetType::Center), "Center");
+  toCenter.Target = TargetPosition(panel->GetTarget(ui::PanelTargetType::Center), "Center");
   toCenter.FlySettings = settings.FlyToCenter();
-  co_await Fly(toCenter, icons);
+  co_await FlyToPoint(toCenter, icons);
   for (const auto& icon : icons)
     if (const auto flying = icon->GetComponent<ui::CardFlyIcon>()) flying->Unhighlight();
   panel->ShowPanel();
-  co_await Wait(settings.FlyToPanelDelay(), token);
+  co_await WaitSeconds(settings.FlyToPanelDelay(), token);
 
   // Into the panel; each copy goes back to its pool as it lands.
   ui::FlyData toPanel;
-  toPanel.Target = PositionOf(panel->GetTarget(ui::PanelTargetType::Panel), "Panel");
+  toPanel.Target = TargetPosition(panel->GetTarget(ui::PanelTargetType::Panel), "Panel");
   toPanel.FlySettings = settings.FlyToPanel();
   std::weak_ptr<ui::FlyIconGroup> owner = self->_iconGroup;
   toPanel.OnEachFinished = [owner](const ui::UiObject& icon) {
     if (const auto held = owner.lock()) held->DespawnIcon(icon);
   };
-  co_await Fly(toPanel, icons);
+  co_await FlyToPoint(toPanel, icons);
   panel->ToggleHighlight();
-  co_await Wait(settings.HighlightDuration(), token);
+  co_await WaitSeconds(settings.HighlightDuration(), token);
   panel->HidePanel();
-  co_await Wait(settings.HideDelay(), token);
+  co_await WaitSeconds(settings.HideDelay(), token);
 }
 
 void SingleCardFlowViewInstaller::InstallBindings() {
