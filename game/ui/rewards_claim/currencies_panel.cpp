@@ -45,4 +45,6 @@ std::shared_ptr<platform::engine::GameObject> CurrenciesPanelTargetHolder::GetTa
   return icon ? platform::engine::SharedOf(icon->gameObject()) : nullptr;
 }
 
+void CurrenciesPanelTargetHolder::OnCloned(const platform::engine::CloneMap& map) { map.Remap(_resourcesModelViewController); }
+
 }  // namespace game::ui

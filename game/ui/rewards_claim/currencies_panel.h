@@ -96,7 +96,7 @@ class CurrenciesPanelTargetHolder final : public PanelTargetHolder<player_state:
   std::shared_ptr<platform::engine::GameObject> GetTarget(player_state::CurrencyItemType currency) const override;
 
  protected:
-  void OnCloned(const platform::engine::CloneMap& map) override { map.Remap(_resourcesModelViewController); }
+  void OnCloned(const platform::engine::CloneMap& map) override;
 };
 
 class CurrenciesPanel final : public platform::engine::Component, public ICurrenciesClaimPanel {
