@@ -2,7 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/features/reward_screens/claim_flows/boosters_flow_view.h"
 #include "game/features/reward_screens/claim_flows/chest_flow_view.h"
+#include "game/features/reward_screens/claim_flows/currencies_flow_view.h"
 #include "game/features/reward_screens/claim_flows/rewards_claim_view.h"
 #include "game/features/reward_screens/claim_flows/single_card_flow_view.h"
 #include "game/fishing/hud/current_lure_card.h"
@@ -121,6 +123,17 @@ std::shared_ptr<ui::CardPanelTargetHolder> Targets(GameObject& panel, const Asse
   return holder;
 }
 
+// A small flying icon's template, off; its pool makes the copies.
+std::shared_ptr<ui::FlyIcon> FlyIconTemplate(GameObject& parent, const char* name, engine::Vector2 size) {
+  auto object = UiChild(parent, name);
+  object->GetComponent<engine::RectTransform>()->SetSizeDelta(size);
+  auto icon = object->AddComponent<ui::FlyIcon>();
+  icon->highlight = UiChild(*object, "Highlight")->AddComponent<platform::ui::Image>();
+  icon->icon = UiChild(*object, "Icon")->AddComponent<platform::ui::Image>();
+  object->SetActive(false);
+  return icon;
+}
+
 }  // namespace
 
 std::shared_ptr<GameObject> MakeRewardsClaimPopupLayout(const json& designerValues) {
@@ -214,6 +227,120 @@ std::shared_ptr<GameObject> MakeChestRewardsClaimPopupLayout(const json& designe
   return root;
 }
 
+std::shared_ptr<GameObject> MakeCurrenciesRewardsClaimPopupLayout(const json& designerValues) {
+  const AssetReader reader("CurrenciesRewardsClaimPopup");
+  const std::string at = "the layout";
+  if (!designerValues.is_object()) reader.Refuse(at, "an object");
+  float clip = 0.4f;
+  reader.Float(designerValues, "PulseClipLength", at, clip);
+  auto root = PopupRoot("CurrenciesRewardsClaimPopup");
+  auto view = root->AddComponent<CurrenciesFlowView>();
+
+  auto panelObject = UiChild(*root, "CurrenciesPanel");
+  auto panel = panelObject->AddComponent<ui::CurrenciesPanel>();
+  auto shower = panelObject->AddComponent<ui::CurrenciesPanelShower>();
+  shower->_animator = panelObject->AddComponent<platform::ui::Animator>();
+  shower->_animator->AddState("Hidden");
+  shower->_animator->AddState("Shown");
+  shower->_animator->AddTransition("Hidden", "Shown", ui::CurrenciesPanelShower::ShowItemTrigger);
+  shower->_animator->AddTransition("Shown", "Hidden", ui::CurrenciesPanelShower::HideItemTrigger);
+  auto highlighter = panelObject->AddComponent<ui::CurrenciesPanelHighlighter>();
+  auto iconsHighlighter = panelObject->AddComponent<ui::CurrenciesIconsHighlighter>();
+  // Each layout: its group's glow, on and off, and its icon's pulse.
+  const auto layout = [&](const char* name, const char* offsetKey, engine::Vector2 offset) {
+    auto object = UiChild(*panelObject, name);
+    Placed(*object, reader.Vector2(designerValues, offsetKey, at, offset));
+    auto group = UiChild(*object, "Group")->AddComponent<platform::ui::Animator>();
+    group->AddState("Idle");
+    group->AddState(ui::CurrenciesPanelHighlighter::HighlightTrigger);
+    group->AddTransition("Idle", ui::CurrenciesPanelHighlighter::HighlightTrigger, ui::CurrenciesPanelHighlighter::HighlightTrigger);
+    group->AddTransition(ui::CurrenciesPanelHighlighter::HighlightTrigger, "Idle", ui::CurrenciesPanelHighlighter::HideTrigger);
+    auto icon = TriggeredAnimator(*UiChild(*object, "Icon"), {ui::CurrenciesIconsHighlighter::HighlightTrigger}, clip);
+    object->SetActive(false);
+    return std::tuple{object, group, icon};
+  };
+  auto [soft, softGroup, softIcon] = layout("SoftCurrencyLayout", "SoftCurrencyLayout", {-160, 0});
+  auto [hard, hardGroup, hardIcon] = layout("HardCurrencyLayout", "HardCurrencyLayout", {160, 0});
+  shower->_softCurrencyLayout = soft;
+  shower->_hardCurrencyLayout = hard;
+  highlighter->_softCurrencyGroupAnimator = softGroup;
+  highlighter->_hardCurrencyGroupAnimator = hardGroup;
+  iconsHighlighter->_softCurrencyIconAnimator = softIcon;
+  iconsHighlighter->_hardCurrencyIconAnimator = hardIcon;
+  panel->_shower = shower;
+  panel->_highlighter = highlighter;
+  panel->_iconsHighlighter = iconsHighlighter;
+  panel->_targetHolder = panelObject->AddComponent<ui::CurrenciesPanelTargetHolder>();
+  view->_panel = panel;
+  view->_rewardClaimedIcon = ClaimedIcon(*root, reader, designerValues);
+
+  auto installer = root->AddComponent<CurrenciesFlowViewInstaller>();
+  installer->_view = view;
+  installer->_flyIconTemplate = FlyIconTemplate(*root, "CurrencyFlyIcon", reader.Vector2(designerValues, "FlyIconSize", at, {64, 64}));
+  root->SetActive(false);
+  return root;
+}
+
+std::shared_ptr<GameObject> MakeBoostersRewardsClaimPopupLayout(const json& designerValues) {
+  const AssetReader reader("BoostersRewardsClaimPopup");
+  const std::string at = "the layout";
+  if (!designerValues.is_object()) reader.Refuse(at, "an object");
+  auto root = PopupRoot("BoostersRewardsClaimPopup");
+  auto view = root->AddComponent<BoostersFlowView>();
+
+  auto panelObject = UiChild(*root, "BoostersPanel");
+  Placed(*panelObject, reader.Vector2(designerValues, "PanelPosition", at, {0, -560}));
+  auto panel = panelObject->AddComponent<ui::BoostersPanel>();
+  auto shower = panelObject->AddComponent<ui::BoostersPanelShower>();
+  shower->_animator = panelObject->AddComponent<platform::ui::Animator>();
+  auto slots = panelObject->AddComponent<ui::BoostersPanelSlotsHolder>();
+  // A row of slots in the panel, centred, in the table's order of kinds.
+  float spacing = 150.0f;
+  reader.Float(designerValues, "SlotSpacing", at, spacing);
+  int index = 0;
+  const auto slot = [&](const char* name) {
+    auto object = UiChild(*panelObject, name);
+    Placed(*object, {(static_cast<float>(index++) - 2) * spacing, 0});
+    auto slotView = object->AddComponent<ui::BoostersSlotView>();
+    slotView->_icon = UiChild(*object, "Icon")->AddComponent<platform::ui::Image>();
+    slotView->_amountText = UiChild(*object, "Amount")->AddComponent<platform::ui::Text>();
+    auto glow = UiChild(*object, "Highlight")->AddComponent<platform::ui::Animator>();
+    glow->AddState("Idle");
+    glow->AddState("Lit");
+    glow->AddTransition("Idle", "Lit", ui::BoostersSlotView::ShowTrigger);
+    glow->AddTransition("Lit", "Idle", ui::BoostersSlotView::HideTrigger);
+    slotView->_highlight = glow;
+    return slotView;
+  };
+  slots->_weight = slot("Weight");
+  slots->_chances = slot("Chance");
+  slots->_speed = slot("Speed");
+  slots->_sonar = slot("Sonar");
+  slots->_luck = slot("Luck");
+  auto highlighter = panelObject->AddComponent<ui::BoostersPanelHighlighter>();
+  highlighter->_slotsHolder = slots;
+  auto targets = panelObject->AddComponent<ui::BoostersPanelTargetHolder>();
+  targets->_slotsHolder = slots;
+  auto updater = panelObject->AddComponent<ui::BoostersPanelUpdater>();
+  updater->_slotsHolder = slots;
+  panel->_shower = shower;
+  panel->_highlighter = highlighter;
+  panel->_targetHolder = targets;
+  panel->_updater = updater;
+  view->_panel = panel;
+  view->_rewardClaimedIcon = ClaimedIcon(*root, reader, designerValues);
+  view->mainIconGroup = UiChild(*root, "IconGroup")->AddComponent<ui::FlyIconGroup>();
+
+  auto installer = root->AddComponent<BoostersFlowViewInstaller>();
+  installer->_view = view;
+  installer->_flyIconTemplate = FlyIconTemplate(*root, "BoosterFlyIcon", reader.Vector2(designerValues, "FlyIconSize", at, {72, 72}));
+  auto group = UiChild(*root, "IconGroupTemplate");
+  installer->_iconGroupTemplate = group->AddComponent<ui::FlyIconGroup>();
+  group->SetActive(false);
+  root->SetActive(false);
+  return root;
+}
+
 const std::vector<const char*>& ClaimPopupLayoutAddresses() {
   static const std::vector<const char*> addresses = {RewardsClaimPopupLayoutAddress, SingleCardRewardsClaimPopupLayoutAddress,
                                                      ChestRewardsClaimPopupLayoutAddress};
@@ -225,6 +352,8 @@ void RegisterClaimFlowLayouts() {
   Addressables::RegisterTemplate(RewardsClaimPopupLayoutAddress, MakeRewardsClaimPopupLayout);
   Addressables::RegisterTemplate(SingleCardRewardsClaimPopupLayoutAddress, MakeSingleCardRewardsClaimPopupLayout);
   Addressables::RegisterTemplate(ChestRewardsClaimPopupLayoutAddress, MakeChestRewardsClaimPopupLayout);
+  Addressables::RegisterTemplate(CurrenciesRewardsClaimPopupLayoutAddress, MakeCurrenciesRewardsClaimPopupLayout);
+  Addressables::RegisterTemplate(BoostersRewardsClaimPopupLayoutAddress, MakeBoostersRewardsClaimPopupLayout);
 }
 
 }  // namespace game::features::reward_screens
