@@ -138,9 +138,11 @@ Task<void> BoostersFlowView::Play(std::shared_ptr<BoostersFlowView> self, Reward
   platform::async::TaskCompletionSource<void> ended;
   const auto end = ended.Task();
   std::weak_ptr<BoostersFlowView> weak = self;
-  co_await self->FlyToPanelAsync(token, [weak, rewards, token, ended] {
+  std::function<void()> onLanded = [weak, rewards, token, ended] {
     if (const auto view = weak.lock()) HideAsync(view, rewards, token, ended).Forget();
-  });
+  };
+  auto flights = self->FlyToPanelAsync(token, std::move(onLanded));
+  co_await flights;
   co_await end;
 }
 
