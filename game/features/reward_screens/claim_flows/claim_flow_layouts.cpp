@@ -12,6 +12,7 @@
 #include "game/ui/cards/card_view_layouts.h"
 #include "game/ui/cards/lure_card_view.h"
 #include "game/ui/cards/rod_card_views.h"
+#include "game/ui/rewards_claim/claim_panel_layouts.h"
 #include "game/services/balancing/designer_values_reader.h"
 #include "platform/assets/addressables.h"
 #include "platform/engine/transform.h"
@@ -231,46 +232,14 @@ std::shared_ptr<GameObject> MakeCurrenciesRewardsClaimPopupLayout(const json& de
   const AssetReader reader("CurrenciesRewardsClaimPopup");
   const std::string at = "the layout";
   if (!designerValues.is_object()) reader.Refuse(at, "an object");
-  float clip = 0.4f;
-  reader.Float(designerValues, "PulseClipLength", at, clip);
   auto root = PopupRoot("CurrenciesRewardsClaimPopup");
   auto view = root->AddComponent<CurrenciesFlowView>();
 
-  auto panelObject = UiChild(*root, "CurrenciesPanel");
-  auto panel = panelObject->AddComponent<ui::CurrenciesPanel>();
-  auto shower = panelObject->AddComponent<ui::CurrenciesPanelShower>();
-  shower->_animator = panelObject->AddComponent<platform::ui::Animator>();
-  shower->_animator->AddState("Hidden");
-  shower->_animator->AddState("Shown");
-  shower->_animator->AddTransition("Hidden", "Shown", ui::CurrenciesPanelShower::ShowItemTrigger);
-  shower->_animator->AddTransition("Shown", "Hidden", ui::CurrenciesPanelShower::HideItemTrigger);
-  auto highlighter = panelObject->AddComponent<ui::CurrenciesPanelHighlighter>();
-  auto iconsHighlighter = panelObject->AddComponent<ui::CurrenciesIconsHighlighter>();
-  // Each layout: its group's glow, on and off, and its icon's pulse.
-  const auto layout = [&](const char* name, const char* offsetKey, engine::Vector2 offset) {
-    auto object = UiChild(*panelObject, name);
-    Placed(*object, reader.Vector2(designerValues, offsetKey, at, offset));
-    auto group = UiChild(*object, "Group")->AddComponent<platform::ui::Animator>();
-    group->AddState("Idle");
-    group->AddState(ui::CurrenciesPanelHighlighter::HighlightTrigger);
-    group->AddTransition("Idle", ui::CurrenciesPanelHighlighter::HighlightTrigger, ui::CurrenciesPanelHighlighter::HighlightTrigger);
-    group->AddTransition(ui::CurrenciesPanelHighlighter::HighlightTrigger, "Idle", ui::CurrenciesPanelHighlighter::HideTrigger);
-    auto icon = TriggeredAnimator(*UiChild(*object, "Icon"), {ui::CurrenciesIconsHighlighter::HighlightTrigger}, clip);
-    object->SetActive(false);
-    return std::tuple{object, group, icon};
-  };
-  auto [soft, softGroup, softIcon] = layout("SoftCurrencyLayout", "SoftCurrencyLayout", {-160, 0});
-  auto [hard, hardGroup, hardIcon] = layout("HardCurrencyLayout", "HardCurrencyLayout", {160, 0});
-  shower->_softCurrencyLayout = soft;
-  shower->_hardCurrencyLayout = hard;
-  highlighter->_softCurrencyGroupAnimator = softGroup;
-  highlighter->_hardCurrencyGroupAnimator = hardGroup;
-  iconsHighlighter->_softCurrencyIconAnimator = softIcon;
-  iconsHighlighter->_hardCurrencyIconAnimator = hardIcon;
-  panel->_shower = shower;
-  panel->_highlighter = highlighter;
-  panel->_iconsHighlighter = iconsHighlighter;
-  panel->_targetHolder = panelObject->AddComponent<ui::CurrenciesPanelTargetHolder>();
+  ui::CurrenciesPanelLayout panelLayout;
+  reader.Float(designerValues, "PulseClipLength", at, panelLayout.PulseClipLength);
+  panelLayout.SoftCurrencyLayout = reader.Vector2(designerValues, "SoftCurrencyLayout", at, panelLayout.SoftCurrencyLayout);
+  panelLayout.HardCurrencyLayout = reader.Vector2(designerValues, "HardCurrencyLayout", at, panelLayout.HardCurrencyLayout);
+  auto panel = ui::BuildCurrenciesPanel(*root, panelLayout);
   view->_panel = panel;
   view->_rewardClaimedIcon = ClaimedIcon(*root, reader, designerValues);
 
@@ -288,45 +257,10 @@ std::shared_ptr<GameObject> MakeBoostersRewardsClaimPopupLayout(const json& desi
   auto root = PopupRoot("BoostersRewardsClaimPopup");
   auto view = root->AddComponent<BoostersFlowView>();
 
-  auto panelObject = UiChild(*root, "BoostersPanel");
-  Placed(*panelObject, reader.Vector2(designerValues, "PanelPosition", at, {0, -560}));
-  auto panel = panelObject->AddComponent<ui::BoostersPanel>();
-  auto shower = panelObject->AddComponent<ui::BoostersPanelShower>();
-  shower->_animator = panelObject->AddComponent<platform::ui::Animator>();
-  auto slots = panelObject->AddComponent<ui::BoostersPanelSlotsHolder>();
-  // A row of slots in the panel, centred, in the table's order of kinds.
-  float spacing = 150.0f;
-  reader.Float(designerValues, "SlotSpacing", at, spacing);
-  int index = 0;
-  const auto slot = [&](const char* name) {
-    auto object = UiChild(*panelObject, name);
-    Placed(*object, {(static_cast<float>(index++) - 2) * spacing, 0});
-    auto slotView = object->AddComponent<ui::BoostersSlotView>();
-    slotView->_icon = UiChild(*object, "Icon")->AddComponent<platform::ui::Image>();
-    slotView->_amountText = UiChild(*object, "Amount")->AddComponent<platform::ui::Text>();
-    auto glow = UiChild(*object, "Highlight")->AddComponent<platform::ui::Animator>();
-    glow->AddState("Idle");
-    glow->AddState("Lit");
-    glow->AddTransition("Idle", "Lit", ui::BoostersSlotView::ShowTrigger);
-    glow->AddTransition("Lit", "Idle", ui::BoostersSlotView::HideTrigger);
-    slotView->_highlight = glow;
-    return slotView;
-  };
-  slots->_weight = slot("Weight");
-  slots->_chances = slot("Chance");
-  slots->_speed = slot("Speed");
-  slots->_sonar = slot("Sonar");
-  slots->_luck = slot("Luck");
-  auto highlighter = panelObject->AddComponent<ui::BoostersPanelHighlighter>();
-  highlighter->_slotsHolder = slots;
-  auto targets = panelObject->AddComponent<ui::BoostersPanelTargetHolder>();
-  targets->_slotsHolder = slots;
-  auto updater = panelObject->AddComponent<ui::BoostersPanelUpdater>();
-  updater->_slotsHolder = slots;
-  panel->_shower = shower;
-  panel->_highlighter = highlighter;
-  panel->_targetHolder = targets;
-  panel->_updater = updater;
+  ui::BoostersPanelLayout panelLayout;
+  panelLayout.Position = reader.Vector2(designerValues, "PanelPosition", at, panelLayout.Position);
+  reader.Float(designerValues, "SlotSpacing", at, panelLayout.SlotSpacing);
+  auto panel = ui::BuildBoostersPanel(*root, panelLayout);
   view->_panel = panel;
   view->_rewardClaimedIcon = ClaimedIcon(*root, reader, designerValues);
   view->mainIconGroup = UiChild(*root, "IconGroup")->AddComponent<ui::FlyIconGroup>();
