@@ -8,8 +8,8 @@
 #include <gmock/gmock.h>
 
 #include "game/features/reward_screens/claim_flows/boosters_flow_view.h"
+#include "game/features/reward_screens/tests/booster_fakes.h"
 #include "game/features/reward_screens/tests/claim_flows_fixture.h"
-#include "game/services/dynamic_assets/sprite_providers.h"
 
 namespace game::features::reward_screens::testing {
 namespace {
@@ -18,31 +18,8 @@ using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
-using Type = ps::BoosterTypeEnum;
-namespace da = services::dynamic_assets;
 
 ItemValue Booster(int16_t id, int32_t amount) { return ItemValue(ItemType::Boosters, id, amount); }
-
-// Each picture at once, named after its kind and variant.
-class InstantBoosterSprites final : public da::BoosterSpriteProvider {
- public:
-  InstantBoosterSprites() : BoosterSpriteProvider(nullptr) {}
-  Task<ps::SpritePtr> GetAssetAsync(da::BoosterSpriteKey key) override {
-    keys.push_back(key);
-    co_return std::make_shared<engine::Sprite>(std::to_string(static_cast<int>(key.first)) + "/" +
-                                                   std::to_string(static_cast<int>(key.second)),
-                                               engine::Vector2{16, 16});
-  }
-  std::vector<da::BoosterSpriteKey> keys;
-};
-
-class FixedBoosters final : public ps::IBoostersService {
- public:
-  const std::map<Type, ps::BoosterDataPtr>& Boosters() const override { return boosters; }
-  bool CheckBoosterActivated(Type) const override { return false; }
-  int32_t GetBoosterIdByType(Type type) const override { return static_cast<int32_t>(type); }
-  std::map<Type, ps::BoosterDataPtr> boosters;
-};
 
 class BoostersFlowTest : public ClaimFlowsTest {
  protected:

@@ -5,7 +5,9 @@
 // before the first swarm.
 #include <gmock/gmock.h>
 
+#include "game/features/reward_screens/claim_flows/boosters_flow_view.h"
 #include "game/features/reward_screens/claim_flows/currencies_flow_view.h"
+#include "game/features/reward_screens/tests/booster_fakes.h"
 #include "game/features/reward_screens/tests/claim_flows_fixture.h"
 #include "game/ui/resources_bar.h"
 
@@ -29,20 +31,19 @@ class CurrenciesFlowTest : public ClaimFlowsTest {
     tuning._iconsCountConfig = {{10, 5}, {100, 8}};
     settings->_currenciesIconSettings->_iconsSpriteConfig = {{Currency::Soft, softSprite}, {Currency::Hard, hardSprite}};
     auto& c = *container;
-    // The boosters popup's installer binds the groups' pool in the scene.
-    groupPool->Configure([] {
-      auto object = engine::GameObject::Create("Group");
-      object->AddComponent<engine::RectTransform>();
-      object->AddComponent<ui::FlyIconGroup>();
-      return object;
-    });
-    c.Bind<ui::FlyIconGroupPool>().FromInstance(groupPool);
+    // The groups' pool comes from the boosters popup's installer, beside it.
+    c.Bind<da::BoosterSpriteProvider>().FromInstance(std::static_pointer_cast<da::BoosterSpriteProvider>(std::make_shared<InstantBoosterSprites>()));
+    c.Bind<ps::IBoostersService>().FromInstance(std::static_pointer_cast<ps::IBoostersService>(std::make_shared<FixedBoosters>()));
+    boostersLayout = engine::Instantiate(*MakeBoostersRewardsClaimPopupLayout(nlohmann::json::object()), &holder->transform());
+    boostersLayout->GetComponent<BoostersFlowViewInstaller>()->InstallInto(c);
     layout = engine::Instantiate(*MakeCurrenciesRewardsClaimPopupLayout(nlohmann::json::object()), &holder->transform());
     view = layout->GetComponent<CurrenciesFlowView>();
     layout->GetComponent<CurrenciesFlowViewInstaller>()->InstallInto(c);
     platform::di::detail::Arguments none;
     view->Inject(c, none);
+    boostersLayout->GetComponent<BoostersFlowView>()->Inject(c, none);
     c.ResolveRoots();
+    groupPool = c.Resolve<ui::FlyIconGroupPool>();
     rig.popups.Provide(P::CurrenciesRewardsClaim, view);
     Watch("CurrenciesRewardsClaim", *view);
     iconPool = c.Resolve<ui::CurrenciesIconPool>();
@@ -96,7 +97,8 @@ class CurrenciesFlowTest : public ClaimFlowsTest {
   std::shared_ptr<engine::Sprite> hardSprite = std::make_shared<engine::Sprite>("Hard", engine::Vector2{32, 32});
   engine::Vector3 softTarget{-300, 900, 0};
   engine::Vector3 hardTarget{300, 900, 0};
-  std::shared_ptr<ui::FlyIconGroupPool> groupPool = std::make_shared<ui::FlyIconGroupPool>();
+  std::shared_ptr<ui::FlyIconGroupPool> groupPool;
+  std::shared_ptr<engine::GameObject> boostersLayout;
   std::shared_ptr<engine::GameObject> holder = engine::GameObject::Create("CurrenciesPopupHolder");
   std::shared_ptr<engine::GameObject> layout;
   std::shared_ptr<CurrenciesFlowView> view;
@@ -172,6 +174,8 @@ TEST_F(CurrenciesFlowTest, EachCurrencyPlaysToItsEndBeforeTheNextAndPulsesOncePe
       }
     }
     EXPECT_EQ(iconPool->NumActive(), 0u);
+    // Emptied groups are not handed back.
+    EXPECT_EQ(groupPool->NumActive(), groups.size());
   }
   EXPECT_THAT(Errors(), IsEmpty());
   EXPECT_THAT(EngineErrors(), IsEmpty());
