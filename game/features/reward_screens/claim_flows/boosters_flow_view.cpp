@@ -1,6 +1,7 @@
 #include "game/features/reward_screens/claim_flows/boosters_flow_view.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "game/features/reward_screens/claim_flows/group_flow_steps.h"
 #include "game/services/dynamic_assets/sprite_providers.h"

@@ -10,6 +10,7 @@
 // the panel has no slot for is left out with a warning. A cluster without
 // icons counts as landed at once, so the panel always hides and the flow
 // ends.
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
