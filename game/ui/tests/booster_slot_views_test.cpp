@@ -9,6 +9,7 @@
 #include "game/services/dynamic_assets/sprite_providers.h"
 #include "game/services/localisation/localisation_data_provider.h"
 #include "game/ui/booster_slot_views.h"
+#include "game/ui/rewards_claim/boosters_panel.h"
 #include "platform/assets/addressables.h"
 #include "platform/engine/frame_driver.h"
 #include "game/services/localisation/storage_localisation_provider.h"
@@ -129,6 +130,35 @@ TEST_F(BoosterSlotTest, EffectTextsRoundHalvesToEven) {
     SCOPED_TRACE(static_cast<int>(c.type));
     EXPECT_EQ(slot->GetEffectValue(c.type), c.text);
   }
+}
+
+// The claim panel's slots always draw the lit picture and the player's
+// amount, and only for kinds the table has.
+TEST_F(BoosterSlotTest, TheClaimPanelFillsTheSlotsOfKindsWithARowWithTheLitPictureAndTheAmount) {
+  LoadBoosters(Rows({{"1", {{"Type", "Weight"}, {"EffectValue", 1.1}}}}));
+  auto panel = engine::GameObject::Create("Panel");
+  auto holder = panel->AddComponent<BoostersPanelSlotsHolder>();
+  const auto slot = [&](const char* name) {
+    auto view = engine::GameObject::Create(name, &panel->transform())->AddComponent<BoostersSlotView>();
+    view->_icon = view->gameObject().AddComponent<platform::ui::Image>();
+    view->_amountText = view->gameObject().AddComponent<platform::ui::Text>();
+    view->Construct(sprites, localisation, facade);
+    return view;
+  };
+  holder->_weight = slot("Weight");
+  holder->_luck = slot("Luck");
+  auto updater = panel->AddComponent<BoostersPanelUpdater>();
+  updater->_slotsHolder = holder;
+  auto weight = std::make_shared<BoosterData>(Booster(BoosterType::Weight, false));
+  BoosterDataWriter::SetAmount(*weight, 14);
+  updater->UpdateData({weight, std::make_shared<BoosterData>(Booster(BoosterType::Luck, true))});
+  EXPECT_FALSE(holder->_luck->gameObject().activeSelf()) << "no row of its kind";
+  ASSERT_TRUE(holder->_weight->gameObject().activeSelf());
+  Settle([&] { return holder->_weight->_icon->sprite() != nullptr; });
+  ASSERT_NE(holder->_weight->_icon->sprite(), nullptr);
+  EXPECT_EQ(holder->_weight->_icon->sprite()->size().x, 32) << "the lit picture, though the booster is off";
+  EXPECT_EQ(holder->_weight->_amountText->text(), "14");
+  EXPECT_EQ(holder->_luck->_amountText->text(), "");
 }
 
 }  // namespace

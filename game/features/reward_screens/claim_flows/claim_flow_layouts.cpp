@@ -2,7 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/features/reward_screens/claim_flows/boosters_flow_view.h"
 #include "game/features/reward_screens/claim_flows/chest_flow_view.h"
+#include "game/features/reward_screens/claim_flows/currencies_flow_view.h"
 #include "game/features/reward_screens/claim_flows/multiple_cards_flow_view.h"
 #include "game/features/reward_screens/claim_flows/rewards_claim_view.h"
 #include "game/features/reward_screens/claim_flows/single_card_flow_view.h"
@@ -11,6 +13,7 @@
 #include "game/ui/cards/card_view_layouts.h"
 #include "game/ui/cards/lure_card_view.h"
 #include "game/ui/cards/rod_card_views.h"
+#include "game/ui/rewards_claim/claim_panel_layouts.h"
 #include "game/services/balancing/designer_values_reader.h"
 #include "libs/game_utils/scene_components.h"
 #include "platform/assets/addressables.h"
@@ -150,7 +153,6 @@ std::shared_ptr<ui::LureCardPanel> LurePanel(GameObject& root, const AssetReader
   return lures;
 }
 
-
 // The rod panel: the rod button's animations.
 std::shared_ptr<ui::RodCardPanel> RodPanel(GameObject& root, const AssetReader& reader, const json& designerValues, float clip) {
   auto rodPanel = UiChild(root, "RodPanel");
@@ -174,6 +176,16 @@ std::shared_ptr<ui::RodCardPanel> RodPanel(GameObject& root, const AssetReader& 
   return rods;
 }
 
+// A small flying icon's template, off; its pool makes the copies.
+std::shared_ptr<ui::FlyIcon> FlyIconTemplate(GameObject& parent, const char* name, engine::Vector2 size) {
+  auto object = UiChild(parent, name);
+  object->GetComponent<engine::RectTransform>()->SetSizeDelta(size);
+  auto icon = object->AddComponent<ui::FlyIcon>();
+  icon->highlight = UiChild(*object, "Highlight")->AddComponent<platform::ui::Image>();
+  icon->icon = UiChild(*object, "Icon")->AddComponent<platform::ui::Image>();
+  object->SetActive(false);
+  return icon;
+}
 
 }  // namespace
 
@@ -282,6 +294,53 @@ std::shared_ptr<GameObject> MakeChestRewardsClaimPopupLayout(const json& designe
   return root;
 }
 
+std::shared_ptr<GameObject> MakeCurrenciesRewardsClaimPopupLayout(const json& designerValues) {
+  const AssetReader reader("CurrenciesRewardsClaimPopup");
+  const std::string at = "the layout";
+  if (!designerValues.is_object()) reader.Refuse(at, "an object");
+  auto root = PopupRoot("CurrenciesRewardsClaimPopup");
+  auto view = root->AddComponent<CurrenciesFlowView>();
+
+  ui::CurrenciesPanelLayout panelLayout;
+  reader.Float(designerValues, "PulseClipLength", at, panelLayout.PulseClipLength);
+  panelLayout.SoftCurrencyLayout = reader.Vector2(designerValues, "SoftCurrencyLayout", at, panelLayout.SoftCurrencyLayout);
+  panelLayout.HardCurrencyLayout = reader.Vector2(designerValues, "HardCurrencyLayout", at, panelLayout.HardCurrencyLayout);
+  auto panel = ui::BuildCurrenciesPanel(*root, panelLayout);
+  view->_panel = panel;
+  view->_rewardClaimedIcon = ClaimedIcon(*root, reader, designerValues);
+
+  auto installer = root->AddComponent<CurrenciesFlowViewInstaller>();
+  installer->_view = view;
+  installer->_flyIconTemplate = FlyIconTemplate(*root, "CurrencyFlyIcon", reader.Vector2(designerValues, "FlyIconSize", at, {64, 64}));
+  root->SetActive(false);
+  return root;
+}
+
+std::shared_ptr<GameObject> MakeBoostersRewardsClaimPopupLayout(const json& designerValues) {
+  const AssetReader reader("BoostersRewardsClaimPopup");
+  const std::string at = "the layout";
+  if (!designerValues.is_object()) reader.Refuse(at, "an object");
+  auto root = PopupRoot("BoostersRewardsClaimPopup");
+  auto view = root->AddComponent<BoostersFlowView>();
+
+  ui::BoostersPanelLayout panelLayout;
+  panelLayout.Position = reader.Vector2(designerValues, "PanelPosition", at, panelLayout.Position);
+  reader.Float(designerValues, "SlotSpacing", at, panelLayout.SlotSpacing);
+  auto panel = ui::BuildBoostersPanel(*root, panelLayout);
+  view->_panel = panel;
+  view->_rewardClaimedIcon = ClaimedIcon(*root, reader, designerValues);
+  view->mainIconGroup = UiChild(*root, "IconGroup")->AddComponent<ui::FlyIconGroup>();
+
+  auto installer = root->AddComponent<BoostersFlowViewInstaller>();
+  installer->_view = view;
+  installer->_flyIconTemplate = FlyIconTemplate(*root, "BoosterFlyIcon", reader.Vector2(designerValues, "FlyIconSize", at, {72, 72}));
+  auto group = UiChild(*root, "IconGroupTemplate");
+  installer->_iconGroupTemplate = group->AddComponent<ui::FlyIconGroup>();
+  group->SetActive(false);
+  root->SetActive(false);
+  return root;
+}
+
 const std::vector<const char*>& ClaimPopupLayoutAddresses() {
   static const std::vector<const char*> addresses = {RewardsClaimPopupLayoutAddress, SingleCardRewardsClaimPopupLayoutAddress,
                                                      ChestRewardsClaimPopupLayoutAddress};
@@ -294,6 +353,8 @@ void RegisterClaimFlowLayouts() {
   Addressables::RegisterTemplate(SingleCardRewardsClaimPopupLayoutAddress, MakeSingleCardRewardsClaimPopupLayout);
   Addressables::RegisterTemplate(ChestRewardsClaimPopupLayoutAddress, MakeChestRewardsClaimPopupLayout);
   Addressables::RegisterTemplate(MultipleCardsRewardsClaimPopupLayoutAddress, MakeMultipleCardsRewardsClaimPopupLayout);
+  Addressables::RegisterTemplate(CurrenciesRewardsClaimPopupLayoutAddress, MakeCurrenciesRewardsClaimPopupLayout);
+  Addressables::RegisterTemplate(BoostersRewardsClaimPopupLayoutAddress, MakeBoostersRewardsClaimPopupLayout);
 }
 
 }  // namespace game::features::reward_screens

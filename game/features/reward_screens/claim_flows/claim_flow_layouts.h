@@ -1,8 +1,9 @@
 #pragma once
 // The claim popups' layouts, made by address: the dimming shadow, the
-// single-card popup, the card-pack popup and the chest popup, each with its
-// view and installer. Each layout's file holds its designer values; a value
-// of the wrong kind fails the load with the file's layout and field named. Registered by whoever puts them in a scene.
+// single-card popup, the card-pack popup, the chest popup and the currencies
+// and boosters popups, each with its view and installer. Each layout's file
+// holds its designer values; a value of the wrong kind fails the load with
+// the file's layout and field named. Registered by whoever puts them in a scene.
 #include <memory>
 #include <vector>
 
@@ -19,6 +20,10 @@ inline constexpr const char* ChestRewardsClaimPopupLayoutAddress =
     "Assets/UI/Prefabs/RewardsClaimPopup/ChestRewardsClaimPopup.prefab";
 inline constexpr const char* MultipleCardsRewardsClaimPopupLayoutAddress =
     "Assets/UI/Prefabs/RewardsClaimPopup/MultipleCardsRewardsClaimPopup.prefab";
+inline constexpr const char* CurrenciesRewardsClaimPopupLayoutAddress =
+    "Assets/UI/Prefabs/RewardsClaimPopup/CurrenciesRewardsClaimPopup.prefab";
+inline constexpr const char* BoostersRewardsClaimPopupLayoutAddress =
+    "Assets/UI/Prefabs/RewardsClaimPopup/BoostersRewardsClaimPopup.prefab";
 
 std::shared_ptr<platform::engine::GameObject> MakeRewardsClaimPopupLayout(const nlohmann::json& designerValues);
 // The lure panel's current-lure card is this popup's own copy of that view.
@@ -27,6 +32,11 @@ std::shared_ptr<platform::engine::GameObject> MakeChestRewardsClaimPopupLayout(c
 // The card pack with its slots; its installer takes the icon group pool from
 // the shared container, where the boosters popup's installer binds it.
 std::shared_ptr<platform::engine::GameObject> MakeMultipleCardsRewardsClaimPopupLayout(const nlohmann::json& designerValues);
+// The panel's targets are the scene's resources bar, which the scene hands
+// to the panel's target holder; the layout has none.
+std::shared_ptr<platform::engine::GameObject> MakeCurrenciesRewardsClaimPopupLayout(const nlohmann::json& designerValues);
+// The panel's five slots, one per booster kind, and the clusters' holder.
+std::shared_ptr<platform::engine::GameObject> MakeBoostersRewardsClaimPopupLayout(const nlohmann::json& designerValues);
 
 // The layouts the location scene instantiates, in drawing order.
 const std::vector<const char*>& ClaimPopupLayoutAddresses();

@@ -1,7 +1,7 @@
 #pragma once
-// Steps the card flows share: a wait on the frame clock that a cancellation
-// ends, a flight to one point that completes when the last icon lands, and
-// the position of a panel's named target.
+// Steps the claim flows share: a wait on the frame clock that a cancellation
+// ends, a flight to one point that completes when the last icon lands (at
+// once without icons), and the position of a panel's named target.
 #include <memory>
 #include <vector>
 
