@@ -19,7 +19,8 @@ std::shared_ptr<GameObject> UiChild(GameObject& parent, const char* name) {
 
 void Placed(GameObject& object, engine::Vector2 at) { object.GetComponent<engine::RectTransform>()->SetAnchoredPosition(at); }
 
-// An animator that starts at rest and plays each trigger's clip once.
+}  // namespace
+
 std::shared_ptr<platform::ui::Animator> TriggeredAnimator(GameObject& object, std::initializer_list<const char*> triggers, float length) {
   auto animator = object.AddComponent<platform::ui::Animator>();
   animator->AddState("Idle");
@@ -30,8 +31,6 @@ std::shared_ptr<platform::ui::Animator> TriggeredAnimator(GameObject& object, st
   }
   return animator;
 }
-
-}  // namespace
 
 std::shared_ptr<CurrenciesPanel> BuildCurrenciesPanel(GameObject& parent, const CurrenciesPanelLayout& layout) {
   auto panelObject = UiChild(parent, "CurrenciesPanel");

@@ -3,11 +3,16 @@
 // opening lay them out, each under `parent` with its parts wired. The
 // currencies panel's target holder is left without a resources bar: the
 // scene that owns the bar hands it over.
+#include <initializer_list>
 #include <memory>
 
 #include "game/ui/rewards_claim/boosters_panel.h"
 #include "game/ui/rewards_claim/currencies_panel.h"
 #include "platform/engine/value_types.h"
+
+namespace platform::ui {
+class Animator;
+}
 
 namespace game::ui {
 
@@ -27,5 +32,10 @@ struct BoostersPanelLayout {
 std::shared_ptr<CurrenciesPanel> BuildCurrenciesPanel(platform::engine::GameObject& parent, const CurrenciesPanelLayout& layout);
 // The slots are injected with the scene's booster pictures and table.
 std::shared_ptr<BoostersPanel> BuildBoostersPanel(platform::engine::GameObject& parent, const BoostersPanelLayout& layout);
+
+// An animator on `object` that starts at rest and plays each trigger's clip,
+// `length` seconds long, once.
+std::shared_ptr<platform::ui::Animator> TriggeredAnimator(platform::engine::GameObject& object,
+                                                          std::initializer_list<const char*> triggers, float length);
 
 }  // namespace game::ui

@@ -82,23 +82,10 @@ std::shared_ptr<ui::BaseCardView> CardCopy(GameObject& parent, bool lure) {
   return ui::BuildRodCardView(*object);
 }
 
-// An animator that starts at rest and plays each trigger's clip once.
-std::shared_ptr<platform::ui::Animator> TriggeredAnimator(GameObject& object, std::initializer_list<const char*> triggers,
-                                                          float length) {
-  auto animator = object.AddComponent<platform::ui::Animator>();
-  animator->AddState("Idle");
-  for (const char* trigger : triggers) {
-    animator->AddState(trigger);
-    animator->AddTransition("Idle", trigger, trigger);
-    animator->SetClip(trigger, {length, {}, {}, "Idle"});
-  }
-  return animator;
-}
-
 std::shared_ptr<CardRewardClaimedIcon> CardClaimedIcon(GameObject& parent, const char* name, bool lure, float length) {
   auto object = UiChild(parent, name);
   auto icon = object->AddComponent<CardRewardClaimedIcon>();
-  icon->_highlight = TriggeredAnimator(*object, {BaseRewardClaimedIcon::HighlightTrigger}, length);
+  icon->_highlight = ui::TriggeredAnimator(*object, {BaseRewardClaimedIcon::HighlightTrigger}, length);
   icon->_highlightImage = UiChild(*object, "Highlight")->AddComponent<platform::ui::Image>();
   icon->_cardView = CardCopy(*object, lure);
   return icon;
@@ -109,7 +96,7 @@ std::shared_ptr<ui::CardFlyIcon> CardIconTemplate(GameObject& parent, const char
   auto object = UiChild(parent, name);
   auto icon = object->AddComponent<ui::CardFlyIcon>();
   icon->highlight = UiChild(*object, "Highlight")->AddComponent<platform::ui::Image>();
-  icon->_highlightAnimator = TriggeredAnimator(*object, {ui::CardFlyIcon::HideHighlightTrigger}, length);
+  icon->_highlightAnimator = ui::TriggeredAnimator(*object, {ui::CardFlyIcon::HideHighlightTrigger}, length);
   icon->_cardView = CardCopy(*object, lure);
   object->SetActive(false);
   return icon;
@@ -141,7 +128,7 @@ std::shared_ptr<ui::LureCardPanel> LurePanel(GameObject& root, const AssetReader
   // The card's glow: its picture takes the rarity's material, its animator flashes.
   auto glow = UiChild(currentCard->gameObject(), "Glow");
   auto highlighter = lurePanel->AddComponent<ui::LureCardPanelHighlighter>();
-  highlighter->_highlightAnimator = TriggeredAnimator(*glow, {ui::LureCardPanelHighlighter::HighlightTrigger}, clip);
+  highlighter->_highlightAnimator = ui::TriggeredAnimator(*glow, {ui::LureCardPanelHighlighter::HighlightTrigger}, clip);
   auto imageHighlighter = lurePanel->AddComponent<ui::LureCardImageHighlighter>();
   imageHighlighter->_highlightImage = glow->AddComponent<platform::ui::Image>();
   lures->_shower = shower;
@@ -251,14 +238,14 @@ std::shared_ptr<GameObject> MakeMultipleCardsRewardsClaimPopupLayout(const json&
 
   // The pack: its opening clip ends with the event that starts the flips.
   auto cards = UiChild(*root, "Cards");
-  view->_cardsAnimator = TriggeredAnimator(*cards, {MultipleCardsFlowView::OpenTrigger}, openLength);
+  view->_cardsAnimator = ui::TriggeredAnimator(*cards, {MultipleCardsFlowView::OpenTrigger}, openLength);
   view->_cardsAnimator->SetClip(MultipleCardsFlowView::OpenTrigger, {openLength, {{openLength, "OnComplete"}}, {}, "Idle"});
   view->_cardsEvents = cards->AddComponent<Quellbay::Utils::AnimationEvents>();
   // Each slot's flip shows its card half way and ends with its own event.
   for (int32_t i = 0; i < slotCount; ++i) {
     auto slot = UiChild(*cards, ("Slot" + std::to_string(i)).c_str());
     Placed(*slot, {(static_cast<float>(i) - static_cast<float>(slotCount - 1) / 2) * spacing, 0});
-    auto flip = TriggeredAnimator(*slot, {MultipleCardsFlowView::FlipTrigger}, flipLength);
+    auto flip = ui::TriggeredAnimator(*slot, {MultipleCardsFlowView::FlipTrigger}, flipLength);
     flip->SetClip(MultipleCardsFlowView::FlipTrigger,
                   {flipLength, {{flipLength / 2, CardSlotReveal::RevealEvent}, {flipLength, "OnComplete"}}, {}, "Idle"});
     slot->AddComponent<Quellbay::Utils::AnimationEvents>();
