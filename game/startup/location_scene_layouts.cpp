@@ -56,6 +56,8 @@
 #include "game/features/shop/views/shop_installer.h"
 #include "game/features/shop/views/shop_layouts.h"
 #include "game/startup/claim_panel_adapters.h"
+#include "game/ui/resources_bar.h"
+#include "game/ui/rewards_claim/currencies_panel.h"
 #include "game/features/duels/screens/duel_popup.h"
 #include "game/features/duels/invitations/duel_popup_settings.h"
 #include "game/features/duels/screens/duel_popup_layouts.h"
@@ -92,6 +94,8 @@ std::shared_ptr<GameObject> InstantiateLayout(const std::string& address, platfo
 
 // Made once the scene's container has resolved: the radar views' presenters.
 struct RadarPresenters {};
+// Made with the scene's eager objects: the claim panels' targets are set then.
+struct ClaimTargets {};
 
 }  // namespace
 
@@ -146,8 +150,23 @@ void LocationScene::BuildClaimPopups() {
   claimPopups = holder->AddComponent<rs::RewardsClaimPopupsContext>();
   for (const char* address : rs::ClaimPopupLayoutAddresses())
     claimPopupLayouts.push_back(InstantiateLayout(address, &holder->transform()));
-  context->AddInstaller([popups = std::weak_ptr<rs::RewardsClaimPopupsContext>(claimPopups)](platform::di::DiContainer& container) {
+  // The currencies fly to the scene's resources bar, made once the scene's
+  // container has resolved.
+  std::vector<std::weak_ptr<ui::CurrenciesPanelTargetHolder>> targets;
+  for (const auto& holderOfTargets : holder->GetComponentsInChildren<ui::CurrenciesPanelTargetHolder>(true))
+    targets.push_back(holderOfTargets);
+  context->AddInstaller([popups = std::weak_ptr<rs::RewardsClaimPopupsContext>(claimPopups),
+                         targets = std::move(targets)](platform::di::DiContainer& container) {
     if (const auto held = popups.lock()) held->InstallInto(container);
+    container.Bind<ClaimTargets>()
+        .FromMethod([targets](platform::di::InjectContext& request) {
+          const auto bar = request.Container->Resolve<ui::ResourcesModelViewController>();
+          for (const auto& weak : targets)
+            if (const auto target = weak.lock()) target->_resourcesModelViewController = bar;
+          return std::make_shared<ClaimTargets>();
+        })
+        .AsSingle()
+        .NonLazy();
   });
 }
 

@@ -84,8 +84,17 @@ namespace {
 void BindHubNeighbours(di::DiContainer& container) {
   auto bar = platform::engine::GameObject::Create("ResourcesBar");
   bar->AddComponent<platform::engine::RectTransform>();
+  // The two currency icons the claimed coins fly to.
+  std::vector<std::shared_ptr<platform::engine::RectTransform>> icons;
+  for (const char* name : {"SoftCurrencyIcon", "HardCurrencyIcon"})
+    icons.push_back(platform::engine::GameObject::Create(name, &bar->transform())->AddComponent<platform::engine::RectTransform>());
   container.Bind<ui::ResourcesModelViewController>()
-      .FromMethod(platform::engine::NewComponentOn<ui::ResourcesModelViewController>(bar))
+      .FromMethod([make = platform::engine::NewComponentOn<ui::ResourcesModelViewController>(bar), icons] {
+        auto view = make();
+        view->SoftCurrencyIcon = icons[0];
+        view->HardCurrencyIcon = icons[1];
+        return view;
+      })
       .AsSingle();
   // The full-screen menus show this same bar, reduced, as the interface
   // tree's resources group.

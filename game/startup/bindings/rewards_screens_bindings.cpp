@@ -4,7 +4,6 @@
 #include "game/services/area_progression/area_unlock_progress_service.h"
 #include "game/stand_ins/rewards_screens_services.h"
 #include "game/startup/bindings/settings_assets.h"
-#include "game/startup/claim_flow_stand_in.h"
 
 namespace game::startup::bindings {
 
@@ -18,8 +17,6 @@ void BindRewardsScreensSettings(di::DiContainer& container) {
 void BindRewardsScreensScene(di::DiContainer& container) {
   // Reads the player's stars and location afresh on every call.
   container.BindInterfacesAndSelfTo<services::area_progression::AreaUnlockProgressService>().AsSingle().NonLazy();
-  // Beside the claim popups: the group flows' popups are not built yet.
-  BindClaimFlowStandIn(container);
 }
 
 }  // namespace game::startup::bindings

@@ -26,9 +26,14 @@
 #include "game/features/cards_menu/lure_upgrade_screen.h"
 #include "game/features/cards_menu/widgets/upgrade_button.h"
 #include "game/features/duels/screens/matchmaking_screen.h"
+#include "game/features/reward_screens/claim_flows/boosters_flow_view.h"
 #include "game/features/reward_screens/claim_flows/chest_flow_view.h"
+#include "game/features/reward_screens/claim_flows/currencies_flow_view.h"
+#include "game/features/reward_screens/claim_flows/multiple_cards_flow_view.h"
 #include "game/features/reward_screens/claim_flows/rewards_claim_view.h"
 #include "game/features/reward_screens/claim_flows/single_card_flow_view.h"
+#include "game/ui/resources_bar.h"
+#include "game/ui/rewards_claim/currencies_panel.h"
 #include "game/fishing/hud/booster_hints.h"
 #include "game/fishing/hud/core_mechanics_bars.h"
 #include "game/fishing/hud/current_lure_information.h"
@@ -99,21 +104,33 @@ TEST_F(SceneInstallers, TheClaimPopupsLayoutsServeTheirPopupsFromTheirSharedCont
   namespace rs = game::features::reward_screens;
   Load();
   auto scene = Scene();
-  ASSERT_EQ(location.claimPopupLayouts.size(), 3u);
+  ASSERT_EQ(location.claimPopupLayouts.size(), 6u);
   engine.Step();
-  const auto shadow = location.claimPopupLayouts[0]->GetComponent<rs::RewardsClaimView>();
-  const auto single = location.claimPopupLayouts[1]->GetComponent<rs::SingleCardFlowView>();
-  const auto chest = location.claimPopupLayouts[2]->GetComponent<rs::ChestFlowView>();
-  ASSERT_NE(single, nullptr);
-  ASSERT_NE(shadow, nullptr);
-  ASSERT_NE(chest, nullptr);
-  auto& providers = scene->Resolve<game::ui::IPopupProvidersCollection<game::ui::QuellbayPopups>>()->Providers();
-  ASSERT_TRUE(providers.contains(game::ui::QuellbayPopups::RewardsClaim));
-  ASSERT_TRUE(providers.contains(game::ui::QuellbayPopups::ChestRewardsClaim));
-  EXPECT_EQ(providers.at(game::ui::QuellbayPopups::RewardsClaim)->Provide(), shadow->AsPopup());
-  EXPECT_EQ(providers.at(game::ui::QuellbayPopups::ChestRewardsClaim)->Provide(), chest->AsPopup());
-  ASSERT_TRUE(providers.contains(game::ui::QuellbayPopups::SingleCardRewardsClaim));
-  EXPECT_EQ(providers.at(game::ui::QuellbayPopups::SingleCardRewardsClaim)->Provide(), single->AsPopup());
+  const auto& layouts = location.claimPopupLayouts;
+  const auto shadow = layouts[0]->GetComponent<rs::RewardsClaimView>();
+  const auto boosters = layouts[1]->GetComponent<rs::BoostersFlowView>();
+  const auto currencies = layouts[2]->GetComponent<rs::CurrenciesFlowView>();
+  const auto single = layouts[3]->GetComponent<rs::SingleCardFlowView>();
+  const auto pack = layouts[4]->GetComponent<rs::MultipleCardsFlowView>();
+  const auto chest = layouts[5]->GetComponent<rs::ChestFlowView>();
+  ASSERT_TRUE(shadow && boosters && currencies && single && pack && chest);
+  using P = game::ui::QuellbayPopups;
+  auto& providers = scene->Resolve<game::ui::IPopupProvidersCollection<P>>()->Providers();
+  for (const auto& [id, popup] : std::vector<std::pair<P, std::shared_ptr<game::ui::IPopup>>>{
+           {P::RewardsClaim, shadow->AsPopup()},
+           {P::BoostersRewardsClaim, boosters->AsPopup()},
+           {P::CurrenciesRewardsClaim, currencies->AsPopup()},
+           {P::SingleCardRewardsClaim, single->AsPopup()},
+           {P::MultipleCardsRewardsClaim, pack->AsPopup()},
+           {P::ChestRewardsClaim, chest->AsPopup()}}) {
+    ASSERT_TRUE(providers.contains(id)) << static_cast<int>(id);
+    EXPECT_EQ(providers.at(id)->Provide(), popup) << static_cast<int>(id);
+  }
+  // The currencies fly to the scene's resources bar.
+  const auto targets = layouts[2]->GetComponentInChildren<game::ui::CurrenciesPanelTargetHolder>(true);
+  ASSERT_NE(targets, nullptr);
+  EXPECT_EQ(targets->_resourcesModelViewController, scene->Resolve<game::ui::ResourcesModelViewController>());
+  EXPECT_NE(targets->GetTarget(game::player_state::CurrencyItemType::Soft), nullptr);
   // The single-card popup's own current-lure card is off until a lure flies.
   EXPECT_FALSE(single->_luresPanel->GetComponent<game::ui::LureCardPanelShower>()->_currentLureCardView->gameObject().activeSelf());
   // Injected from the project's settings: the shadow took its colour.

@@ -329,8 +329,10 @@ std::shared_ptr<GameObject> MakeBoostersRewardsClaimPopupLayout(const json& desi
 }
 
 const std::vector<const char*>& ClaimPopupLayoutAddresses() {
-  static const std::vector<const char*> addresses = {RewardsClaimPopupLayoutAddress, SingleCardRewardsClaimPopupLayoutAddress,
-                                                     ChestRewardsClaimPopupLayoutAddress};
+  static const std::vector<const char*> addresses = {
+      RewardsClaimPopupLayoutAddress,           BoostersRewardsClaimPopupLayoutAddress,
+      CurrenciesRewardsClaimPopupLayoutAddress, SingleCardRewardsClaimPopupLayoutAddress,
+      MultipleCardsRewardsClaimPopupLayoutAddress, ChestRewardsClaimPopupLayoutAddress};
   return addresses;
 }
 
