@@ -142,10 +142,7 @@ void LevelUpRewardsPopup::StartXpParticle(int32_t index) {
   const auto& s = *_levelUpRewardsSettings;
   auto icon = engine::Instantiate(_xpIcon->gameObject(), _xpIconsParent.get());
   auto image = icon->GetComponent<platform::ui::Image>();
-  if (image) {
-    image->SetColor(s.InvisibleColor);
-    image->SetAlpha(1);
-  }
+  if (image) image->SetColor(s.InvisibleColor);
   const auto target = _targetTransform ? _targetTransform->position() : icon->transform().position();
   auto* transform = &icon->transform();
   auto moveX = Tweens::To([transform] { return transform->position().x; },
@@ -168,6 +165,7 @@ void LevelUpRewardsPopup::StartXpParticle(int32_t index) {
   shrink->SetEase(EasingFunctionsUtils::GetEasingMethod(Quellbay::Utils::EasingFunctions::QuadraticOut));
   auto sequence = Tweens::MakeSequence();
   sequence->AppendInterval(s.StartTweenAnimationDelay + s.spawnBetweenXpParticlesDelay * static_cast<float>(index));
+  if (image) sequence->AppendCallback([image] { image->SetAlpha(1); });
   sequence->Append(moveX).Join(moveY).Join(shrink);
   if (image) sequence->Append(Tweens::Fade(*image, 0, s.FadeXpParticlesDuration));
   sequence->OnComplete([icon] { engine::Object::Destroy(icon); });
