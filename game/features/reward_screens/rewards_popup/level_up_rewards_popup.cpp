@@ -75,6 +75,10 @@ RewardsPopupBase::RewardCardPool BuildLevelUpCardPool(const services::balancing:
   return pool;
 }
 
+void RemapCards(const engine::CloneMap& map, std::vector<RewardsPopupBase::CardPtr>& cards) {
+  for (auto& card : cards) map.Remap(card);
+}
+
 void LevelUpRewardsPopup::Inject(platform::di::DiContainer& container, platform::di::detail::Arguments& arguments) {
   engine::InjectMethod(static_cast<LevelUpAbstractRewardsPopup&>(*this), &LevelUpAbstractRewardsPopup::ConstructCards, container,
                        arguments);

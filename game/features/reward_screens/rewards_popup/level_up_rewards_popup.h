@@ -68,6 +68,8 @@ RewardsPopupBase::RewardCardPool BuildLevelUpCardPool(const services::balancing:
                                                       const std::vector<RewardsPopupBase::CardPtr>& boosterCards,
                                                       ItemSpriteSource* itemSprites);
 
+void RemapCards(const platform::engine::CloneMap& map, std::vector<RewardsPopupBase::CardPtr>& cards);
+
 template <class T>
 class LevelUpAbstractRewardsPopup : public AbstractRewardsPopup<T> {
  public:
@@ -86,8 +88,8 @@ class LevelUpAbstractRewardsPopup : public AbstractRewardsPopup<T> {
   }
   void OnCloned(const platform::engine::CloneMap& map) override {
     AbstractRewardsPopup<T>::OnCloned(map);
-    for (auto& card : _rewardsCurrenciesList) map.Remap(card);
-    for (auto& card : _rewardsBoostersList) map.Remap(card);
+    RemapCards(map, _rewardsCurrenciesList);
+    RemapCards(map, _rewardsBoostersList);
   }
 
   std::shared_ptr<ItemSpriteSource> _itemSpriteProvider;
