@@ -7,7 +7,11 @@
 #include <functional>
 #include <map>
 
+#include <nlohmann/json.hpp>
+
 #include "game/features/reward_screens/rewards_popup/new_area_progress_bar.h"
+#include "game/features/reward_screens/rewards_popup/rewards_popup_layouts.h"
+#include "platform/di/di_container.h"
 #include "game/features/reward_screens/tests/rewards_popup_fixture.h"
 #include "game/networking/api_protocol.h"
 #include "game/player_state/user_inventory.h"
@@ -215,6 +219,25 @@ TEST(LevelIconMovementControllerTest, WritesTheLevel) {
   badge->UpdateModel(std::any(int32_t{12}));
   EXPECT_EQ(badge->_valueText->text(), "12");
   badge->MoveLevelIcon();
+}
+
+}  // namespace
+}  // namespace game::features::reward_screens::testing
+
+namespace game::features::reward_screens::testing {
+namespace {
+
+TEST(RewardsPopupLayoutTest, ItsInstallerOffersTheCopysLevelBadgeInAChildContainer) {
+  auto layout = MakeRewardsPopupLayout(nlohmann::json::object());
+  auto copy = engine::Instantiate(*layout);
+  auto installer = copy->GetComponent<RewardPopupsInstaller>();
+  ASSERT_NE(installer, nullptr);
+  auto container = std::make_shared<platform::di::DiContainer>();
+  installer->InstallInto(*container);
+  ASSERT_NE(installer->SubContainer(), nullptr);
+  const auto badge = installer->SubContainer()->Resolve<LevelIconMovementController>();
+  EXPECT_EQ(badge, copy->GetComponentInChildren<LevelIconMovementController>());
+  EXPECT_FALSE(container->HasBinding<LevelIconMovementController>());
 }
 
 }  // namespace
