@@ -23,7 +23,11 @@ RewardsPopupStateMachine::RewardsPopupStateMachine() : StateMachine(RewardsPopup
 }
 
 RewardsPopupBase::RewardsPopupBase() = default;
-RewardsPopupBase::~RewardsPopupBase() = default;
+// The model and the button may outlive the popup; their handlers go with it.
+RewardsPopupBase::~RewardsPopupBase() {
+  if (_rewardsSubscription) _rewardsSubscription->Dispose();
+  if (_claimSubscription) _claimSubscription->Dispose();
+}
 // A copy keeps the editor-set parts only; the pool is built by Init.
 RewardsPopupBase::RewardsPopupBase(const RewardsPopupBase& other)
     : BaseViewController(other),

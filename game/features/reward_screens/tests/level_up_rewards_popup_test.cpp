@@ -242,3 +242,28 @@ TEST(RewardsPopupLayoutTest, ItsInstallerOffersTheCopysLevelBadgeInAChildContain
 
 }  // namespace
 }  // namespace game::features::reward_screens::testing
+
+namespace game::features::reward_screens::testing {
+namespace {
+
+TEST(LevelUpRewardsPopupSettingsTest, DesignerValuesOverrideOnlyWhatTheyName) {
+  const auto defaults = LevelUpRewardsPopupSettings::FromJson(nlohmann::json::object());
+  EXPECT_EQ(defaults->XpParticlesAmount, 5);
+  EXPECT_FLOAT_EQ(defaults->StartTweenAnimationDelay, 2.5f);
+  EXPECT_FLOAT_EQ(defaults->spawnBetweenXpParticlesDelay, 0.4f);
+  EXPECT_FLOAT_EQ(defaults->InvisibleColor.a, 0);
+  EXPECT_EQ(defaults->XpParticlesEaseX, Quellbay::Utils::EasingFunctions::QuadraticOut);
+
+  const auto set = LevelUpRewardsPopupSettings::FromJson(
+      nlohmann::json{{"XpParticlesAmount", 3}, {"ProgressFillDuration", 2.0}, {"XpParticlesEaseY", 5}});
+  EXPECT_EQ(set->XpParticlesAmount, 3);
+  EXPECT_FLOAT_EQ(set->ProgressFillDuration, 2.0f);
+  EXPECT_EQ(set->XpParticlesEaseY, Quellbay::Utils::EasingFunctions::CubicOut);
+  EXPECT_FLOAT_EQ(set->MoveXpParticlesDuration, 1.0f);
+
+  // A curve the table lacks fails when the asset loads.
+  EXPECT_ANY_THROW(LevelUpRewardsPopupSettings::FromJson(nlohmann::json{{"XpParticlesEaseX", 999}}));
+}
+
+}  // namespace
+}  // namespace game::features::reward_screens::testing
