@@ -82,8 +82,9 @@ void RewardSpriteController::OnDataCleared() {
   ModelViewController::OnDataCleared();
 }
 
+// Also runs as the view is destroyed, when its object is already gone.
 void RewardSpriteController::Hide() {
-  if (HasOwner()) gameObject().SetActive(false);
+  if (HasOwner() && !IsDestroyed() && !gameObject().IsDestroyed()) gameObject().SetActive(false);
 }
 
 platform::async::Task<> RewardSpriteController::ShowAsync(std::shared_ptr<RewardSpriteController> self, uint64_t generation,

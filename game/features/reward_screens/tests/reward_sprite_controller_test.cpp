@@ -154,3 +154,18 @@ TEST_F(RewardSpriteTest, ClearingDuringALoadKeepsTheViewHidden) {
 
 }  // namespace
 }  // namespace game::features::reward_screens
+
+namespace game::features::reward_screens {
+namespace {
+
+TEST_F(RewardSpriteTest, ALoadFinishingAfterTheViewWentTouchesNothing) {
+  view->AssignData({ItemType::Currency, 1, 5});
+  engine::Object::Destroy(object);
+  frames.Step(1);
+  Answer(0);
+  EXPECT_EQ(view->_rewardIcon->sprite(), nullptr);
+  EXPECT_TRUE(reports->Exceptions().empty());
+}
+
+}  // namespace
+}  // namespace game::features::reward_screens
