@@ -42,9 +42,11 @@ class StarsProgress final : public services::area_progression::IAreaUnlockProgre
   int32_t GetBonus() const override { return 0; }
   int32_t GetBonus(int32_t) const override { return 0; }
   AreaUnlockProgressModel For(int32_t stars) const {
-    return stars >= 100 ? Progress(0, 100, 0, 3, 3, true) : Progress(static_cast<float>(stars) / 100.0f, stars, 100, 1, 2);
+    return stars >= lastThreshold ? Progress(0, lastThreshold, 0, 3, 3, true)
+                                  : Progress(static_cast<float>(stars) / static_cast<float>(lastThreshold), stars, lastThreshold, 1, 2);
   }
   int32_t playerStars = 0;
+  int32_t lastThreshold = 100;
 };
 
 class LevelUpPopupTest : public RewardsPopupTest {
@@ -109,19 +111,21 @@ TEST_F(LevelUpPopupTest, FillsLevelExperienceAndProgressFromThePlayersStars) {
   struct Case {
     const char* name;
     int32_t stars;
+    int32_t threshold;
     float endSlider;
     std::string startText, endText;
     bool barShown;
   };
   const Case cases[] = {
-      {"on the way", 30, 0.3f, "30%", "30%", true},
-      {"barely begun", 0, 0.0f, "0%", "0%", true},
-      {"last area", 100, 1.0f, "0%", "100%", false},
+      {"on the way", 30, 100, 0.3f, "30%", "30%", true},
+      {"barely begun", 3, 1000, 0.003f, "0%", "0%", true},
+      {"last area", 100, 100, 1.0f, "0%", "100%", false},
   };
   Build(4);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     areas->playerStars = c.stars;
+    areas->lastThreshold = c.threshold;
     Open(3);
     EXPECT_EQ(popup->_levelValue->text(), "3");
     EXPECT_EQ(popup->_levelShadowValue->text(), "3");
@@ -189,13 +193,14 @@ class NewAreaBarTest : public ::testing::Test {
 
 TEST_F(NewAreaBarTest, EnabledBeforeConstructFillsAtConstructAndFollowsStars) {
   bar->_progressInPercent = false;
+  areas->lastThreshold = 40;
   object->SetActive(true);
   EXPECT_EQ(bar->_locationProgressText->text(), "");
   bar->Construct(inventory, areas, nullptr, nullptr);
-  EXPECT_EQ(bar->_locationProgressText->text(), "0/100");
+  EXPECT_EQ(bar->_locationProgressText->text(), "0/40");
   inventory->OnStarsChanged(30);
-  EXPECT_EQ(bar->_locationProgressText->text(), "30/100");
-  EXPECT_NEAR(bar->_locationProgressSlider->value(), 0.3f, 1e-6);
+  EXPECT_EQ(bar->_locationProgressText->text(), "30/40");
+  EXPECT_NEAR(bar->_locationProgressSlider->value(), 0.75f, 1e-6);
 }
 
 TEST_F(NewAreaBarTest, ShowsStarsOrPercentAndHidesAtTheLastArea) {
