@@ -78,12 +78,12 @@ void RewardSpriteController::OnDataAssigned() {
 
 void RewardSpriteController::OnDataCleared() {
   ++_generation;
-  Hide();
+  HideView();
   ModelViewController::OnDataCleared();
 }
 
 // Also runs as the view is destroyed, when its object is already gone.
-void RewardSpriteController::Hide() {
+void RewardSpriteController::HideView() {
   if (HasOwner() && !IsDestroyed() && !gameObject().IsDestroyed()) gameObject().SetActive(false);
 }
 
@@ -96,7 +96,7 @@ platform::async::Task<> RewardSpriteController::ShowAsync(std::shared_ptr<Reward
     if (self->_rewardIcon) self->_rewardIcon->SetSprite(std::move(sprite));
     if (self->HasOwner()) self->gameObject().SetActive(true);
   } catch (...) {
-    if (generation == self->_generation) self->Hide();
+    if (generation == self->_generation) self->HideView();
     platform::sdk::CrashReporter::Current().RecordException(std::current_exception());
   }
 }

@@ -48,7 +48,7 @@ class RewardSpriteController final : public ui::ModelViewController<::Common::Ba
 
  private:
   static platform::async::Task<> ShowAsync(std::shared_ptr<RewardSpriteController> self, uint64_t generation, ItemTypeItemId item);
-  void Hide();
+  void HideView();
 
   std::shared_ptr<AtlasSpriteProvider> _atlasSpriteProvider;
   uint64_t _generation = 0;

@@ -83,7 +83,13 @@ void LevelUpRewardsPopup::Inject(platform::di::DiContainer& container, platform:
   engine::InjectMethod(static_cast<LevelUpAbstractRewardsPopup&>(*this), &LevelUpAbstractRewardsPopup::ConstructCards, container,
                        arguments);
   engine::InjectMethod(static_cast<RewardsPopupBase&>(*this), &RewardsPopupBase::Init, container, arguments);
-  engine::InjectMethod(*this, &LevelUpRewardsPopup::Init, container, arguments);
+  // This popup's Init beside the framework's one of the same name.
+  void (LevelUpRewardsPopup::*init)(std::shared_ptr<services::area_progression::IAreaUnlockProgressService>,
+                                    std::shared_ptr<services::localisation::LocalisationDataProvider>,
+                                    std::shared_ptr<services::dynamic_assets::LocationsSpriteLoadDataFactory>,
+                                    std::shared_ptr<services::dynamic_assets::AddressableSpriteFactory>,
+                                    std::shared_ptr<LevelUpRewardsPopupSettings>) = &LevelUpRewardsPopup::Init;
+  engine::InjectMethod(*this, init, container, arguments);
 }
 
 void LevelUpRewardsPopup::Init(std::shared_ptr<services::area_progression::IAreaUnlockProgressService> areaUnlockProgressService,
