@@ -30,6 +30,7 @@
 #include "game/features/reward_screens/areas/area_selector_view.h"
 #include "game/features/reward_screens/areas/new_area_rewards_popup.h"
 #include "game/features/reward_screens/claim_flows/claim_flow_layouts.h"
+#include "game/features/reward_screens/rewards_popup/rewards_popup_layouts.h"
 #include "game/features/reward_screens/results/result_screens_installers.h"
 #include "game/stand_ins/tutorial_scene_services.h"
 #include "game/startup/location_scene_installers.h"
@@ -172,6 +173,7 @@ void LocationScene::Build() {
   BuildDuelResultScreens();
   BuildResultScreens();
   BuildAreaPopups();
+  BuildRewardsPopup();
   BuildClaimPopups();
 
   audio->_reelAudioSettings = fishing::ReelAudioSettings::FromJson(nlohmann::json::parse(ReelAudioSettingsValues()));
@@ -209,6 +211,7 @@ void RegisterLocationLayouts() {
   fishing::radar::RegisterRadarLayouts();
   fishing::hud::RegisterBarLayouts();
   features::reward_screens::RegisterClaimFlowLayouts();
+  features::reward_screens::RegisterRewardsPopupLayouts();
   features::cards_menu::RegisterLureUpgradeScreenLayout();
   features::duels::RegisterSimpleLureSelectionLayouts();
   features::duels::RegisterDuelInterfaceLayouts();

@@ -144,6 +144,7 @@ struct LocationScene {
   // The area selector and the new-area announcement, from their catalogue
   // layouts, each with the installer the scene's container runs.
   std::vector<std::shared_ptr<platform::engine::GameObject>> areaPopupLayouts;
+  std::vector<std::shared_ptr<platform::engine::GameObject>> rewardsPopupLayouts;
   std::shared_ptr<platform::engine::GameObject> controllers;
   std::shared_ptr<ServerResponseLoaderInstaller> loader;
   std::shared_ptr<platform::engine::GameObjectContextComponent> loaderContext;
@@ -196,6 +197,7 @@ struct LocationScene {
   void BuildDuelResultScreens();
   void BuildResultScreens();
   void BuildAreaPopups();
+  void BuildRewardsPopup();
   // Build, with the scene context's root inactive.
   void BuildInactive();
 };

@@ -34,6 +34,7 @@
 #include "game/features/reward_screens/areas/area_screens_installers.h"
 #include "game/features/reward_screens/areas/area_selector_view.h"
 #include "game/features/reward_screens/areas/new_area_rewards_popup.h"
+#include "game/features/reward_screens/rewards_popup/rewards_popup_layouts.h"
 #include "game/features/reward_screens/claim_flows/claim_flow_layouts.h"
 #include "game/features/reward_screens/claim_flows/claim_popup_installer.h"
 #include "game/features/reward_screens/results/result_screens_installers.h"
@@ -315,6 +316,16 @@ void LocationScene::BuildAreaPopups() {
   namespace rs = features::reward_screens;
   auto installers = InstantiateWithInstallers({rs::AreaSelectorPopupLayoutAddress, rs::NewAreaRewardsLayoutAddress},
                                               &ui->_mainCanvas->transform(), areaPopupLayouts);
+  context->AddInstaller([installers = std::move(installers)](platform::di::DiContainer& container) {
+    for (const auto& installer : installers) installer->InstallInto(container);
+  });
+}
+
+// The rewards popup part: its installer gives the level badge a container
+// of its own under the scene's. No flow opens the popups yet.
+void LocationScene::BuildRewardsPopup() {
+  namespace rs = features::reward_screens;
+  auto installers = InstantiateWithInstallers({rs::RewardsPopupLayoutAddress}, &ui->_mainCanvas->transform(), rewardsPopupLayouts);
   context->AddInstaller([installers = std::move(installers)](platform::di::DiContainer& container) {
     for (const auto& installer : installers) installer->InstallInto(container);
   });

@@ -1,6 +1,8 @@
 #include "game/fishing/hud/health_bar.h"
 #include "game/startup/project_template.h"
 
+#include "game/features/reward_screens/rewards_popup/level_up_rewards_popup.h"
+
 #include <nlohmann/json.hpp>
 
 #include "game/services/balancing/radar/radar_settings_assets.h"
@@ -96,6 +98,8 @@ void RegisterProjectComposition() {
         settings._powerMoveRodMoveSettings = fishing::PullingRodMoveSettings::FromJson(
             designerValues.value("_powerMoveRodMoveSettings", empty), "PowerMoveSettings");
         settings._healthBarSettings = fishing::HealthBarSettings::FromJson(designerValues.value("_healthBarSettings", empty));
+        settings._levelUpRewardsPopupSettings = features::reward_screens::LevelUpRewardsPopupSettings::FromJson(
+            designerValues.value("_levelUpRewardsPopupSettings", empty));
         ReadAudioAndQualityDesignerValues(*project, designerValues);
         return project;
       });

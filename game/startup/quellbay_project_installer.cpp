@@ -64,7 +64,7 @@ void QuellbayProjectSettingsInstaller::InstallBindings() {
   BindRadarSettings(container, _radarFishSettings, _healthBarSettings);
   BindMainMenuSettings(container);
   BindTutorialSettings(container, _tutorialDuel3Settings);
-  BindRewardsScreensSettings(container);
+  BindRewardsScreensSettings(container, _levelUpRewardsPopupSettings);
   BindChestsSettings(container);
   BindCollectionsSettings(container);
 }

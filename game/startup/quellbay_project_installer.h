@@ -27,6 +27,9 @@ class PullingRodMoveSettings;
 class ReelSettings;
 class RodLineLocationConfigs;
 }  // namespace game::fishing
+namespace game::features::reward_screens {
+class LevelUpRewardsPopupSettings;
+}
 namespace game::services::performance {
 class PerformanceMonitorSettings;
 }
@@ -56,6 +59,8 @@ class QuellbayProjectSettingsInstaller final : public platform::engine::MonoInst
   fishing::FishingStateSettings _fishingStateSettings;
   // The in-game shop's categories, templates and failure message.
   std::shared_ptr<fishing::ShopStateSettings> _shopStateSettings = std::make_shared<fishing::ShopStateSettings>();
+  // Null: the asset's defaults.
+  std::shared_ptr<features::reward_screens::LevelUpRewardsPopupSettings> _levelUpRewardsPopupSettings;
   std::shared_ptr<fishing::pulling::TutorialDuel3Settings> _tutorialDuel3Settings =
       std::make_shared<fishing::pulling::TutorialDuel3Settings>();
   // The reel's rotation and the line's water heights per location.

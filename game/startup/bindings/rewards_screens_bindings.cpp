@@ -1,17 +1,17 @@
 #include "game/startup/bindings/rewards_screens_bindings.h"
 
+#include "game/features/reward_screens/rewards_popup/level_up_rewards_popup.h"
 #include "game/player_state/user_inventory.h"
 #include "game/services/area_progression/area_unlock_progress_service.h"
-#include "game/stand_ins/rewards_screens_services.h"
-#include "game/startup/bindings/settings_assets.h"
 
 namespace game::startup::bindings {
 
 namespace di = platform::di;
-namespace si = game::stand_ins;
 
-void BindRewardsScreensSettings(di::DiContainer& container) {
-  BindBlankSettings<si::LevelUpRewardsPopupSettings>(container);
+void BindRewardsScreensSettings(di::DiContainer& container,
+                                std::shared_ptr<features::reward_screens::LevelUpRewardsPopupSettings> levelUpRewardsPopupSettings) {
+  if (!levelUpRewardsPopupSettings) levelUpRewardsPopupSettings = std::make_shared<features::reward_screens::LevelUpRewardsPopupSettings>();
+  container.Bind<features::reward_screens::LevelUpRewardsPopupSettings>().FromInstance(std::move(levelUpRewardsPopupSettings));
 }
 
 void BindRewardsScreensScene(di::DiContainer& container) {

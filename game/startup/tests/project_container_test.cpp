@@ -16,6 +16,7 @@
 #include "game/features/duels/states/lure_selection_state_settings.h"
 #include "game/features/duels/states/matchmaking_state_settings.h"
 #include "game/features/duels/unlock/duels_unlock_test_settings.h"
+#include "game/features/reward_screens/rewards_popup/level_up_rewards_popup.h"
 #include "game/features/shop/shop_catalogue.h"
 #include "game/networking/user_data_sync_model.h"
 #include "game/player_state/duel_state_model.h"
@@ -306,6 +307,20 @@ TEST_F(ProjectContainer, ADuelsAssetThatCannotBeReadFailsTheBuildAndTheShippedOn
   EXPECT_FALSE(unlockTest->UseTestValues) << "the shipped client plays on the player's own progress";
   EXPECT_EQ(unlockTest->FakeCounterValues.size(), 2u);
   EXPECT_EQ(Project()->Resolve<ui::DuelParticipantViewControllerSettings>()->DelayBeforeFishesPointsUpdate, 4.0f);
+}
+
+// The level-up popup's tuning is the project's designer values, one asset.
+TEST_F(ProjectContainer, TheLevelUpPopupSettingsAreTheShippedDesignerValues) {
+  ProjectFixture fixture;
+  fixture.Start(engine);
+  ASSERT_NE(Project(), nullptr);
+  const auto settings = Project()->Resolve<features::reward_screens::LevelUpRewardsPopupSettings>();
+  ASSERT_NE(settings, nullptr);
+  EXPECT_EQ(settings, Project()->Resolve<features::reward_screens::LevelUpRewardsPopupSettings>());
+  EXPECT_EQ(settings->XpParticlesAmount, 5);
+  EXPECT_FLOAT_EQ(settings->StartTweenAnimationDelay, 2.5f);
+  EXPECT_FLOAT_EQ(settings->spawnBetweenXpParticlesDelay, 0.4f);
+  EXPECT_FLOAT_EQ(settings->ProgressFillDuration, 1.5f);
 }
 
 // The fishing states and the scene controller reach one invitation service.

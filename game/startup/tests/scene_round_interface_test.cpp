@@ -32,6 +32,7 @@
 #include "game/features/reward_screens/claim_flows/multiple_cards_flow_view.h"
 #include "game/features/reward_screens/claim_flows/rewards_claim_view.h"
 #include "game/features/reward_screens/claim_flows/single_card_flow_view.h"
+#include "game/features/reward_screens/rewards_popup/new_area_progress_bar.h"
 #include "game/ui/resources_bar.h"
 #include "game/ui/rewards_claim/currencies_panel.h"
 #include "game/fishing/hud/booster_hints.h"
@@ -145,6 +146,21 @@ TEST_F(SceneInstallers, TheClaimPopupsLayoutsServeTheirPopupsFromTheirSharedCont
   EXPECT_EQ(scene->TryResolve<rs::ChestRewardsClaimPresenter>(), nullptr);
   EXPECT_TRUE(unhandled.empty());
   EXPECT_EQ(engineLog->Texts(platform::engine::LogType::Exception), std::vector<std::string>{});
+}
+
+// The rewards popup part's installer gives its level badge a container of
+// its own under the scene's.
+TEST_F(SceneInstallers, TheRewardsPopupPartGivesItsLevelBadgeAContainerUnderTheScenes) {
+  namespace rs = game::features::reward_screens;
+  Load();
+  auto scene = Scene();
+  ASSERT_EQ(location.rewardsPopupLayouts.size(), 1u);
+  const auto installer = location.rewardsPopupLayouts[0]->GetComponentInChildren<rs::RewardPopupsInstaller>(true);
+  ASSERT_NE(installer, nullptr);
+  ASSERT_NE(installer->SubContainer(), nullptr);
+  EXPECT_EQ(installer->SubContainer()->Parent(), scene.get());
+  EXPECT_EQ(installer->SubContainer()->Resolve<rs::LevelIconMovementController>(), installer->_levelIconMovementController);
+  EXPECT_TRUE(unhandled.empty());
 }
 
 // The balance's tension bar variant, bound in the scene ahead of the

@@ -29,13 +29,13 @@ LevelUpRewardPopupStateTutorialStrategy::~LevelUpRewardPopupStateTutorialStrateg
   _coroutineManager->TerminateCoroutine(_delay);
 }
 
-void LevelUpRewardPopupStateTutorialStrategy::PopupShown(std::shared_ptr<stand_ins::LevelUpRewardsPopup> popup) {
+void LevelUpRewardPopupStateTutorialStrategy::PopupShown(std::shared_ptr<features::reward_screens::LevelUpRewardsPopup> popup) {
   BasePopupState::PopupShown(std::move(popup));
   _tutorialStateModel->LevelUpWindowShown.SetValue(true);
   _inputLock->Activate();
   _coroutineManager->TerminateCoroutine(_delay);
   _delay = _coroutineManager->DelayedCall(DelayBeforeHintAppear, [this] { ShowExplanation(); });
-  _popupClosed = Popup->OnClose.Add([this] {
+  _popupClosed = Popup->OnClose().Add([this] {
     _popupClosed.Reset();
     _tutorialStateModel->LevelUpWindowConfirmed.SetValue(true);
   });
@@ -44,7 +44,7 @@ void LevelUpRewardPopupStateTutorialStrategy::PopupShown(std::shared_ptr<stand_i
 void LevelUpRewardPopupStateTutorialStrategy::ShowExplanation() {
   _delay = {};
   // The popup cannot be closed until the guide has been dismissed.
-  Popup->CloseButton->SetActive(false);
+  Popup->CloseButton()->gameObject().SetActive(false);
   _inputLock->Activate();
   _outerTap = _inputLock->OnOuterAreaClick.Add(platform::Action(this, &LevelUpRewardPopupStateTutorialStrategy::OnOuterTap));
   _shadows->ShowWithTapToContinue();
@@ -67,7 +67,7 @@ void LevelUpRewardPopupStateTutorialStrategy::OnOuterTap() {
   // The level-up raised the bar over the popup; it gets its own order back.
   if (const auto overrider = _resourcesBar->GetComponent<Quellbay::Utils::SortingOrderOverrider>())
     overrider->RemoveSortingOrderOverride();
-  Popup->CloseButton->SetActive(true);
+  Popup->CloseButton()->gameObject().SetActive(true);
   Popup->UpdateBlur();
 }
 

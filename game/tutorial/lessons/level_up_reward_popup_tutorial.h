@@ -7,7 +7,7 @@
 #include "game/player_state/tutorial_state_model.h"
 #include "game/state_machine/base_game_state.h"
 #include "game/state_machine/state_callbacks.h"
-#include "game/stand_ins/rewards_screens_services.h"
+#include "game/features/reward_screens/rewards_popup/level_up_rewards_popup.h"
 #include "game/tutorial/framework/subscription.h"
 #include "libs/game_utils/coroutine_manager.h"
 #include "platform/di/dependencies.h"
@@ -25,7 +25,7 @@ class TutorialNpcController;
 namespace game::tutorial {
 
 class LevelUpRewardPopupStateTutorialStrategy final
-    : public state_machine::BasePopupState<state_machine::BasicStateCallbacks, stand_ins::LevelUpRewardsPopup> {
+    : public state_machine::BasePopupState<state_machine::BasicStateCallbacks, features::reward_screens::LevelUpRewardsPopup> {
  public:
   // Seconds of game time before the guide appears; the popup is locked
   // meanwhile.
@@ -44,7 +44,7 @@ class LevelUpRewardPopupStateTutorialStrategy final
                                           std::shared_ptr<Quellbay::Utils::CoroutineManager> coroutineManager);
   ~LevelUpRewardPopupStateTutorialStrategy() override;
 
-  void PopupShown(std::shared_ptr<stand_ins::LevelUpRewardsPopup> popup) override;
+  void PopupShown(std::shared_ptr<features::reward_screens::LevelUpRewardsPopup> popup) override;
 
  private:
   void ShowExplanation();

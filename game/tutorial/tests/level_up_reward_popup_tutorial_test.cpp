@@ -6,12 +6,13 @@
 #include <memory>
 
 #include "game/services/localisation/storage_localisation_provider.h"
-#include "game/stand_ins/rewards_screens_services.h"
 #include "game/tutorial/lessons/level_up_reward_popup_tutorial.h"
 #include "game/tutorial/tests/lesson_test_support.h"
+#include "game/ui/widgets/snapshot_capture_guard.h"
 #include "game/ui/resources_bar.h"
 #include "libs/game_utils/scene_components.h"
 #include "platform/engine/time.h"
+#include "platform/ui/screen_snapshot.h"
 #include "platform/ui/widgets.h"
 
 namespace game::tutorial::testing {
@@ -21,7 +22,17 @@ class LevelUpRewardPopupTutorial : public LessonTest {
  protected:
   void SetUp() override {
     LessonTest::SetUp();
-    popup->CloseButton = platform::engine::GameObject::Create("CloseButton", toolkit->content.get());
+    // The real popup, with the two parts the lesson touches: its claim
+    // button and its blurred background.
+    auto popupObject = platform::engine::GameObject::Create("LevelUpRewardsPopup", toolkit->content.get());
+    popup = popupObject->AddComponent<features::reward_screens::LevelUpRewardsPopup>();
+    popup->_closeButton = platform::engine::GameObject::Create("CloseButton", &popupObject->transform())
+                              ->AddComponent<platform::ui::Button>();
+    auto blur = platform::engine::GameObject::Create("Blur", &popupObject->transform());
+    snapshot = blur->AddComponent<platform::ui::ScreenSnapshot>();
+    popup->_blur = blur->AddComponent<ui::UIEffectSnapshotSafeCaptureFix>();
+    popup->_blur->_snapshot = snapshot;
+    popup->_blur->Construct(scene.host);
     auto barObject = platform::engine::GameObject::Create("ResourcesBar", toolkit->content.get());
     barCanvas = barObject->AddComponent<platform::ui::Canvas>();
     barCanvas->SetSortingOrder(3);
@@ -35,7 +46,11 @@ class LevelUpRewardPopupTutorial : public LessonTest {
   bool Explaining() const { return GuideText() == "<TutorialReachLevel>"; }
   void TapAnywhere() { TutorialToolkit::Tap({900, 500}); }
 
-  std::shared_ptr<stand_ins::LevelUpRewardsPopup> popup = std::make_shared<stand_ins::LevelUpRewardsPopup>();
+  bool CloseButtonShown() const { return popup->CloseButton()->gameObject().activeSelf(); }
+  int BlurUpdates() const { return snapshot->captures(); }
+
+  std::shared_ptr<features::reward_screens::LevelUpRewardsPopup> popup;
+  std::shared_ptr<platform::ui::ScreenSnapshot> snapshot;
   std::shared_ptr<platform::ui::Canvas> barCanvas;
   std::shared_ptr<ui::ResourcesModelViewController> bar;
   std::shared_ptr<LevelUpRewardPopupStateTutorialStrategy> lesson;
@@ -61,11 +76,11 @@ TEST_F(LevelUpRewardPopupTutorial, ForItsFirstSecondOfGameTimeThePopupIsLockedWi
     TapAnywhere();
     EXPECT_FALSE(toolkit->GuideShown());
     EXPECT_TRUE(toolkit->lock->IsActive());
-    EXPECT_TRUE(popup->CloseButton->activeSelf());
+    EXPECT_TRUE(CloseButtonShown());
 
     Seconds(c.shown);
     EXPECT_TRUE(Explaining());
-    EXPECT_FALSE(popup->CloseButton->activeSelf());
+    EXPECT_FALSE(CloseButtonShown());
     EXPECT_TRUE(toolkit->ShadowShown());
     EXPECT_TRUE(toolkit->shadow->_tapToContinue->gameObject().activeSelf());
     TapAnywhere();
@@ -83,20 +98,21 @@ TEST_F(LevelUpRewardPopupTutorial, TheFirstTapGivesThePopupBackWithTheBarAndBlur
   EXPECT_FALSE(toolkit->GuideShown());
   EXPECT_FALSE(toolkit->lock->IsActive());
   EXPECT_TRUE(scene.Tutorial().LevelUpTutorShown.Value());
-  EXPECT_TRUE(popup->CloseButton->activeSelf());
-  EXPECT_EQ(popup->BlurUpdates, 1);
+  EXPECT_TRUE(CloseButtonShown());
   EXPECT_EQ(barCanvas->sortingOrder(), 3);
   Seconds(0.5f);
+  EXPECT_EQ(BlurUpdates(), 1);
   EXPECT_FALSE(toolkit->ShadowShown());
 
   // The explanation is over: later taps belong to the popup.
   toolkit->lock->Activate();
   TapAnywhere();
-  EXPECT_EQ(popup->BlurUpdates, 1);
+  Seconds(0.5f);
+  EXPECT_EQ(BlurUpdates(), 1);
   toolkit->lock->Deactivate();
 
   EXPECT_FALSE(scene.Tutorial().LevelUpWindowConfirmed.Value());
-  popup->OnClose();
+  popup->OnClose()();
   EXPECT_TRUE(scene.Tutorial().LevelUpWindowConfirmed.Value());
 }
 
@@ -107,9 +123,9 @@ TEST_F(LevelUpRewardPopupTutorial, EveryShowingOfThePopupExplainsAgain) {
     Seconds(1.1f);
     EXPECT_TRUE(Explaining());
     TapAnywhere();
-    popup->OnClose();
-    EXPECT_EQ(popup->BlurUpdates, showing);
+    popup->OnClose()();
     Seconds(0.5f);
+    EXPECT_EQ(BlurUpdates(), showing);
   }
   EXPECT_TRUE(scene.Errors().empty());
 }
