@@ -155,22 +155,20 @@ void LevelUpRewardsPopup::StartXpParticle(int32_t index) {
   if (image) image->SetColor(s.InvisibleColor);
   const auto target = _targetTransform ? _targetTransform->position() : icon->transform().position();
   auto* transform = &icon->transform();
-  auto moveX = Tweens::To([transform] { return transform->position().x; },
-                          [transform](float x) {
-                            auto p = transform->position();
-                            p.x = x;
-                            transform->SetPosition(p);
-                          },
-                          target.x, s.MoveXpParticlesDuration);
-  moveX->SetEase(EasingFunctionsUtils::GetEasingMethod(s.XpParticlesEaseX));
-  auto moveY = Tweens::To([transform] { return transform->position().y; },
-                          [transform](float y) {
-                            auto p = transform->position();
-                            p.y = y;
-                            transform->SetPosition(p);
-                          },
-                          target.y, s.MoveXpParticlesDuration);
-  moveY->SetEase(EasingFunctionsUtils::GetEasingMethod(s.XpParticlesEaseY));
+  // Each axis on its own ease.
+  const auto moveAxis = [&](float platform::engine::Vector3::*axis, auto ease) {
+    auto tween = Tweens::To([transform, axis] { return transform->position().*axis; },
+                            [transform, axis](float value) {
+                              auto p = transform->position();
+                              p.*axis = value;
+                              transform->SetPosition(p);
+                            },
+                            target.*axis, s.MoveXpParticlesDuration);
+    tween->SetEase(EasingFunctionsUtils::GetEasingMethod(ease));
+    return tween;
+  };
+  auto moveX = moveAxis(&platform::engine::Vector3::x, s.XpParticlesEaseX);
+  auto moveY = moveAxis(&platform::engine::Vector3::y, s.XpParticlesEaseY);
   auto shrink = Tweens::Scale(*transform, 0.5f, s.MoveXpParticlesDuration);
   shrink->SetEase(EasingFunctionsUtils::GetEasingMethod(Quellbay::Utils::EasingFunctions::QuadraticOut));
   auto sequence = Tweens::MakeSequence();
