@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "game/features/reward_screens/claim_flows/base_rewards_claim_presenter.h"
+#include "game/features/reward_screens/claim_flows/card_flow_presenter.h"
 #include "game/features/reward_screens/claim_flows/claim_popup_installer.h"
 #include "game/features/reward_screens/claim_flows/reward_claimed_icons.h"
 #include "game/player_state/cards/cards_faces.h"
@@ -132,34 +133,9 @@ class CardSlotReveal final : public platform::engine::Component, public platform
   void OnCloned(const platform::engine::CloneMap& map) override { map.Remap(_holder); }
 };
 
-class MultipleCardsRewardsClaimPresenter final : public BaseRewardsClaimPresenter {
- public:
-  using Dependencies =
-      platform::di::Deps<platform::async::CancellationTokenSource, MultipleCardsFlowView, ps::IEquippedLureCardsData,
-                         ps::MultipleCardsRewardsClaimFlowData, ps::MultipleCardsRewardsClaimFlow>;
-
-  MultipleCardsRewardsClaimPresenter(std::shared_ptr<platform::async::CancellationTokenSource> cancellationTokenSource,
-                                     std::shared_ptr<MultipleCardsFlowView> view,
-                                     std::shared_ptr<ps::IEquippedLureCardsData> equippedLureCardsData,
-                                     std::shared_ptr<ps::MultipleCardsRewardsClaimFlowData> flowData,
-                                     std::shared_ptr<ps::MultipleCardsRewardsClaimFlow> flowModel)
-      : BaseRewardsClaimPresenter(std::move(cancellationTokenSource), view, std::move(flowData), std::move(flowModel)),
-        _view(std::move(view)),
-        _equippedLureCardsData(std::move(equippedLureCardsData)) {}
-
- protected:
-  // A rod pack prepares the lure panel too.
-  void OnViewShow() override {
-    PrepareView();
-    ShowFlow();
-  }
-
- private:
-  void PrepareView() { _view->UpdateLureCardPanel(_equippedLureCardsData->EquippedLure().Value()); }
-
-  std::shared_ptr<MultipleCardsFlowView> _view;
-  std::shared_ptr<ps::IEquippedLureCardsData> _equippedLureCardsData;
-};
+using MultipleCardsRewardsClaimPresenter =
+    CardFlowPresenter<MultipleCardsFlowView, ps::MultipleCardsRewardsClaimFlowData, ps::MultipleCardsRewardsClaimFlow,
+                      &MultipleCardsFlowView::UpdateLureCardPanel>;
 
 // The group pool is the one the boosters popup's installer binds in the
 // same container.

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "game/features/reward_screens/claim_flows/base_rewards_claim_presenter.h"
+#include "game/features/reward_screens/claim_flows/card_flow_presenter.h"
 #include "game/features/reward_screens/claim_flows/claim_popup_installer.h"
 #include "game/features/reward_screens/claim_flows/reward_claimed_icons.h"
 #include "game/player_state/cards/cards_faces.h"
@@ -81,33 +82,8 @@ class SingleCardFlowView final : public ui::BaseViewController, public IRewardCl
   std::shared_ptr<ps::IRodCardsData> _rodCardsData;
 };
 
-class SingleCardRewardsClaimPresenter final : public BaseRewardsClaimPresenter {
- public:
-  using Dependencies =
-      platform::di::Deps<platform::async::CancellationTokenSource, SingleCardFlowView, ps::SingleCardRewardsClaimFlowData,
-                         ps::SingleCardRewardsClaimFlow, ps::IEquippedLureCardsData>;
-
-  SingleCardRewardsClaimPresenter(std::shared_ptr<platform::async::CancellationTokenSource> cancellationTokenSource,
-                                  std::shared_ptr<SingleCardFlowView> view,
-                                  std::shared_ptr<ps::SingleCardRewardsClaimFlowData> flowData,
-                                  std::shared_ptr<ps::SingleCardRewardsClaimFlow> flowModel,
-                                  std::shared_ptr<ps::IEquippedLureCardsData> equippedLureCardsData)
-      : BaseRewardsClaimPresenter(std::move(cancellationTokenSource), view, std::move(flowData), std::move(flowModel)),
-        _view(std::move(view)),
-        _equippedLureCardsData(std::move(equippedLureCardsData)) {}
-
- protected:
-  void OnViewShow() override {
-    PrepareView();
-    ShowFlow();
-  }
-
- private:
-  void PrepareView() { _view->UpdateData(_equippedLureCardsData->EquippedLure().Value()); }
-
-  std::shared_ptr<SingleCardFlowView> _view;
-  std::shared_ptr<ps::IEquippedLureCardsData> _equippedLureCardsData;
-};
+using SingleCardRewardsClaimPresenter = CardFlowPresenter<SingleCardFlowView, ps::SingleCardRewardsClaimFlowData,
+                                                        ps::SingleCardRewardsClaimFlow, &SingleCardFlowView::UpdateData>;
 
 class SingleCardFlowViewInstaller final : public RewardsClaimPopupInstaller {
  public:
