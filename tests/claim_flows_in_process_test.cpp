@@ -1,10 +1,11 @@
 // The reward claims in one process as the game composes them: the claim
 // system and its five flows bound as the composition root binds them, the
 // general page following their entries over the popup machinery, and the
-// shipped layouts of the shadow, the single-card and the chest popups
-// installed into their shared container as the location scene installs
-// them, over the shipped claim-flow settings; the popups built later stand
-// in with plays of a fixed length. Time runs on the frame clock.
+// shipped layouts of the claim popups installed into their shared container
+// as the location scene installs them, over the shipped claim-flow
+// settings. The first suite has the pack, currencies and boosters popups
+// stand in with plays of a fixed length; the second plays them all, and the
+// championship's rewards screen over them. Time runs on the frame clock.
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -17,12 +18,19 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/features/championship/data/championship_data.h"
+#include "game/features/championship/screens/championships_rewards_tournament.h"
+#include "game/features/championship/tests/rewards_screen_doubles.h"
 #include "game/features/reward_screens/claim_flows/base_rewards_claim_presenter.h"
+#include "game/features/reward_screens/claim_flows/boosters_flow_view.h"
 #include "game/features/reward_screens/claim_flows/chest_flow_view.h"
 #include "game/features/reward_screens/claim_flows/claim_flow_layouts.h"
 #include "game/features/reward_screens/claim_flows/claim_popup_installer.h"
+#include "game/features/reward_screens/claim_flows/currencies_flow_view.h"
+#include "game/features/reward_screens/claim_flows/multiple_cards_flow_view.h"
 #include "game/features/reward_screens/claim_flows/rewards_claim_view.h"
 #include "game/features/reward_screens/claim_flows/single_card_flow_view.h"
+#include "game/features/reward_screens/tests/booster_fakes.h"
 #include "game/networking/game_session.h"
 #include "game/player_state/testing/fake_game_balancing_provider.h"
 #include "game/player_state/testing/lure_cards.h"
@@ -35,6 +43,8 @@
 #include "game/state_machine/fishing_game_states.h"
 #include "game/ui/cards/card_view_layouts.h"
 #include "game/ui/cards/lure_card_view.h"
+#include "game/ui/flying_items/fly_mechanics.h"
+#include "game/ui/resources_bar.h"
 #include "game/ui/testing/screens_test_rig.h"
 #include "platform/async/frame_awaitables.h"
 #include "platform/engine/time.h"
@@ -93,7 +103,9 @@ class LaterFlowView final : public ui::BaseViewController, public rs::IRewardCla
 
 class ClaimFlowsInProcess : public ::testing::Test {
  protected:
-  ClaimFlowsInProcess() : logWriter_(Orvendal::Logger::CapturingLogWriter::InstallGlobal()) {
+  // With `groupFlows` the pack, currencies and boosters popups are their
+  // shipped layouts too.
+  explicit ClaimFlowsInProcess(bool groupFlows = false) : logWriter_(Orvendal::Logger::CapturingLogWriter::InstallGlobal()) {
     platform::async::SetErrorSink([this](const std::exception_ptr& error) { unhandled_.push_back(error); });
     const char* file = "RewardsClaimFlowSettings.json";
     settings_ = sb::RewardsClaimFlowSettings::FromJson(
@@ -125,28 +137,47 @@ class ClaimFlowsInProcess : public ::testing::Test {
     c.Bind<ps::IRodCardsData>().FromInstance(std::make_shared<ps::testing::FakeRodCardsData>());
     c.Bind<game::networking::GameSessionData>().AsSingle();
     c.Bind<engine::Transform>().WithId("Pool").FromInstance(engine::SharedOf(engine::GameObject::Create("Pool")->transform()));
+    c.Bind<game::services::dynamic_assets::BoosterSpriteProvider>().FromInstance(
+        std::static_pointer_cast<game::services::dynamic_assets::BoosterSpriteProvider>(
+            std::make_shared<rs::testing::InstantBoosterSprites>()));
+    c.Bind<ps::IBoostersService>().FromInstance(std::static_pointer_cast<ps::IBoostersService>(boosters_));
 
     // The shipped layouts under their shared container, as the location
-    // scene makes them. The single-card popup's card views would load
-    // pictures through services this process has none of: that popup's
-    // installer runs into the same shared container, only its own parts
-    // injected.
+    // scene makes them. The card popups' card views and the boosters' slots
+    // would load pictures and tables through services this process has none
+    // of: those popups' installers run into the same shared container, only
+    // their own parts injected.
     auto holder = engine::GameObject::Create("RewardsClaimPopups");
     holder->AddComponent<engine::RectTransform>();
     context_ = holder->AddComponent<rs::RewardsClaimPopupsContext>();
     for (auto make : {&rs::MakeRewardsClaimPopupLayout, &rs::MakeChestRewardsClaimPopupLayout})
       engine::Instantiate(*make(nlohmann::json::object()), &holder->transform());
     auto single = engine::Instantiate(*rs::MakeSingleCardRewardsClaimPopupLayout(nlohmann::json::object()));
+    apart_.push_back(single);
+    if (groupFlows)
+      for (auto make : {&rs::MakeMultipleCardsRewardsClaimPopupLayout, &rs::MakeCurrenciesRewardsClaimPopupLayout,
+                        &rs::MakeBoostersRewardsClaimPopupLayout})
+        apart_.push_back(engine::Instantiate(*make(nlohmann::json::object())));
     context_->InstallInto(c);
-    single->GetComponent<rs::SingleCardFlowViewInstaller>()->InstallInto(*context_->SharedContainer(), c);
+    auto& shared = *context_->SharedContainer();
+    for (const auto& layout : apart_) layout->GetComponent<rs::RewardsClaimPopupInstaller>()->InstallInto(shared, c);
     c.ResolveRoots();
     platform::di::detail::Arguments none;
+    for (const auto& layout : apart_) {
+      std::dynamic_pointer_cast<engine::Component>(layout->GetComponent<rs::IRewardClaimFlowView>())->Inject(shared, none);
+      if (const auto glow = layout->GetComponentInChildren<ui::LureCardImageHighlighter>(true)) glow->Inject(shared, none);
+    }
     singleView_ = single->GetComponent<rs::SingleCardFlowView>();
-    singleView_->Inject(*context_->SharedContainer(), none);
-    single->GetComponentInChildren<ui::LureCardImageHighlighter>(true)->Inject(*context_->SharedContainer(), none);
     shadow_ = holder->GetComponentInChildren<rs::RewardsClaimView>(true);
+    if (groupFlows) {
+      BuildResourcesBar();
+      packView_ = apart_[1]->GetComponent<rs::MultipleCardsFlowView>();
+      currenciesView_ = apart_[2]->GetComponent<rs::CurrenciesFlowView>();
+      currenciesView_->_panel->GetComponent<ui::CurrenciesPanelTargetHolder>()->_resourcesModelViewController = bar_;
+    }
 
-    for (P id : {P::BoostersRewardsClaim, P::CurrenciesRewardsClaim, P::MultipleCardsRewardsClaim}) {
+    for (P id : groupFlows ? std::vector<P>{} : std::vector<P>{P::BoostersRewardsClaim, P::CurrenciesRewardsClaim,
+                                                               P::MultipleCardsRewardsClaim}) {
       auto object = engine::GameObject::Create(ui::ToString(id));
       object->AddComponent<engine::RectTransform>();
       auto view = object->AddComponent<LaterFlowView>();
@@ -154,11 +185,14 @@ class ClaimFlowsInProcess : public ::testing::Test {
       rig_.popups.Provide(id, view);
       later_[id] = view;
     }
-    presenters_.push_back(Later<ps::BoostersRewardsClaimFlow, ps::BoostersRewardsClaimFlowData>(P::BoostersRewardsClaim));
-    presenters_.push_back(Later<ps::CurrenciesRewardsClaimFlow, ps::CurrenciesRewardsClaimFlowData>(P::CurrenciesRewardsClaim));
-    presenters_.push_back(
-        Later<ps::MultipleCardsRewardsClaimFlow, ps::MultipleCardsRewardsClaimFlowData>(P::MultipleCardsRewardsClaim));
-    for (P id : {P::RewardsClaim, P::SingleCardRewardsClaim, P::ChestRewardsClaim, P::CurrenciesRewardsClaim}) {
+    if (!groupFlows) {
+      presenters_.push_back(Later<ps::BoostersRewardsClaimFlow, ps::BoostersRewardsClaimFlowData>(P::BoostersRewardsClaim));
+      presenters_.push_back(Later<ps::CurrenciesRewardsClaimFlow, ps::CurrenciesRewardsClaimFlowData>(P::CurrenciesRewardsClaim));
+      presenters_.push_back(
+          Later<ps::MultipleCardsRewardsClaimFlow, ps::MultipleCardsRewardsClaimFlowData>(P::MultipleCardsRewardsClaim));
+    }
+    for (P id : {P::RewardsClaim, P::SingleCardRewardsClaim, P::ChestRewardsClaim, P::CurrenciesRewardsClaim,
+                 P::BoostersRewardsClaim, P::MultipleCardsRewardsClaim}) {
       auto popup = rig_.popups.manager->Providers().at(id)->Provide();
       popup->OnShow() += platform::Action([this, id] { popups_.push_back(ui::ToString(id) + " shown"); });
       popup->OnClose() += platform::Action([this, id] { popups_.push_back(ui::ToString(id) + " closed"); });
@@ -166,8 +200,10 @@ class ClaimFlowsInProcess : public ::testing::Test {
     system_ = c.Resolve<ps::IRewardsClaimSystem>();
   }
   ~ClaimFlowsInProcess() override {
-    for (const auto& view : std::vector<std::shared_ptr<ui::BaseViewController>>{shadow_, singleView_})
-      if (view && view->HasOwner() && !view->gameObject().IsDestroyed()) engine::Object::Destroy(&view->gameObject());
+    if (shadow_ && shadow_->HasOwner() && !shadow_->gameObject().IsDestroyed()) engine::Object::Destroy(&shadow_->gameObject());
+    for (const auto& layout : apart_)
+      if (!layout->IsDestroyed()) engine::Object::Destroy(layout.get());
+    if (bar_) engine::Object::Destroy(&bar_->gameObject());
     if (context_) engine::Object::Destroy(&context_->gameObject());
     engine_.Step();
     platform::async::SetErrorSink({});
@@ -188,6 +224,23 @@ class ClaimFlowsInProcess : public ::testing::Test {
     return rect;
   }
   std::vector<std::string> Errors() const { return logWriter_->Texts(Orvendal::Logger::CapturingLogWriter::Op::Error); }
+  // The scene's resources bar, where the currencies land.
+  void BuildResourcesBar() {
+    auto object = engine::GameObject::Create("ResourcesBar");
+    object->AddComponent<engine::RectTransform>();
+    bar_ = object->AddComponent<ui::ResourcesModelViewController>();
+    bar_->SoftCurrencyIcon = engine::GameObject::Create("Soft", &object->transform())->AddComponent<engine::RectTransform>();
+    bar_->SoftCurrencyIcon->SetPosition({-300, 900, 0});
+    bar_->HardCurrencyIcon = engine::GameObject::Create("Hard", &object->transform())->AddComponent<engine::RectTransform>();
+    bar_->HardCurrencyIcon->SetPosition({300, 900, 0});
+  }
+  // The flow popups' lines of the popup log, in order.
+  std::vector<std::string> FlowPopupLines() const {
+    std::vector<std::string> lines;
+    for (const auto& line : popups_)
+      if (!line.starts_with("RewardsClaim ") && !line.starts_with("shadow")) lines.push_back(line);
+    return lines;
+  }
 
   std::vector<std::exception_ptr> unhandled_;
   std::shared_ptr<Orvendal::Logger::CapturingLogWriter> logWriter_;
@@ -201,9 +254,16 @@ class ClaimFlowsInProcess : public ::testing::Test {
   std::shared_ptr<sb::RewardsClaimFlowSettings> settings_;
   std::shared_ptr<HandedChests> chests_ = std::make_shared<HandedChests>();
   std::shared_ptr<ps::testing::FakeEquippedLureCardsData> lures_ = std::make_shared<ps::testing::FakeEquippedLureCardsData>();
+  std::shared_ptr<rs::testing::FixedBoosters> boosters_ = std::make_shared<rs::testing::FixedBoosters>();
   std::shared_ptr<rs::RewardsClaimPopupsContext> context_;
   std::shared_ptr<rs::RewardsClaimView> shadow_;
+  // The popups laid out apart from the shared holder: the single card, then
+  // with the group flows the pack, the currencies and the boosters.
+  std::vector<std::shared_ptr<engine::GameObject>> apart_;
   std::shared_ptr<rs::SingleCardFlowView> singleView_;
+  std::shared_ptr<rs::MultipleCardsFlowView> packView_;
+  std::shared_ptr<rs::CurrenciesFlowView> currenciesView_;
+  std::shared_ptr<ui::ResourcesModelViewController> bar_;
   std::map<P, std::shared_ptr<LaterFlowView>> later_;
   std::vector<std::shared_ptr<rs::BaseRewardsClaimPresenter>> presenters_;
   std::shared_ptr<ps::IRewardsClaimSystem> system_;
@@ -273,6 +333,95 @@ TEST_F(ClaimFlowsInProcess, ThreeBatchesInARowAllEndOneAfterAnotherAndTheShadowC
   EXPECT_EQ(later_[P::CurrenciesRewardsClaim]->played.size(), 2u);
   EXPECT_TRUE(unhandled_.empty());
   shadowEntry->Dispose();
+}
+
+
+class GroupClaimFlows : public ClaimFlowsInProcess {
+ protected:
+  using Booster = ::Common::Base::Types::Enums::BoosterTypeEnum;
+  GroupClaimFlows() : ClaimFlowsInProcess(true) {
+    for (const auto type : {Booster::Weight, Booster::Chance, Booster::Speed, Booster::Sonar, Booster::Luck})
+      boosters_->boosters[type] = std::make_shared<ps::BoosterData>("", type, static_cast<int32_t>(type), 7);
+  }
+  std::vector<std::pair<Booster, int32_t>> BoosterAmounts() const {
+    std::vector<std::pair<Booster, int32_t>> amounts;
+    for (const auto& [type, record] : boosters_->boosters) amounts.emplace_back(type, record->Amount());
+    return amounts;
+  }
+};
+
+TEST_F(GroupClaimFlows, APackCurrenciesAndBoostersPlayInTheBatchsOrderEachEndingBeforeTheNext) {
+  const ItemValue lureA(ItemType::Lure, 5, 1), lureB(ItemType::Lure, 6, 1);
+  const ItemValue soft(ItemType::Currency, 1, 300), hard(ItemType::Currency, 2, 5);
+  const ItemValue weight(ItemType::Boosters, 1, 2), speed(ItemType::Boosters, 3, 1), moreWeight(ItemType::Boosters, 1, 3);
+  const auto amounts = BoosterAmounts();
+  const auto equipped = lures_->Lure.Value();
+  popups_.clear();
+  const auto batch = system_->Show({lureA, lureB, soft, hard, weight, speed, moreWeight},
+                                   std::make_shared<ps::SimpleRewardFlowInputData>(Spot(true)));
+  ASSERT_TRUE(engine_.StepUntil([&] { return batch.IsCompleted(); }, 6000));
+  EXPECT_TRUE(batch.IsCompletedSuccessfully());
+  EXPECT_THAT(FlowPopupLines(), ElementsAre("MultipleCardsRewardsClaim shown", "MultipleCardsRewardsClaim closed",
+                                            "CurrenciesRewardsClaim shown", "CurrenciesRewardsClaim closed",
+                                            "BoostersRewardsClaim shown", "BoostersRewardsClaim closed"));
+  EXPECT_EQ(packView_->RewardType(), ItemType::Lure);
+  EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+  // The items were granted before; the presentation changes none of them.
+  EXPECT_EQ(BoosterAmounts(), amounts);
+  EXPECT_EQ(lures_->Lure.Value(), equipped);
+
+  // The permit is free: the next batch plays at once.
+  ASSERT_TRUE(engine_.StepUntil([&] { return !shadow_->gameObject().activeSelf(); }, 300));
+  popups_.clear();
+  const auto next = system_->Show({hard}, std::make_shared<ps::SimpleRewardFlowInputData>(Spot(false)));
+  ASSERT_TRUE(engine_.StepUntil([&] { return next.IsCompleted(); }, 1200));
+  EXPECT_THAT(FlowPopupLines(), ElementsAre("CurrenciesRewardsClaim shown", "CurrenciesRewardsClaim closed"));
+  EXPECT_TRUE(unhandled_.empty());
+}
+
+TEST_F(GroupClaimFlows, TheChampionshipsCurrencyClaimPlaysTheCurrenciesFlowAndThenItsScreenHides) {
+  namespace ch = game::features::championship;
+  using Page = ui::ScreenPageType;
+  rig_.layer->AddPage(std::make_shared<ui::testing::TestPage>(Page::MainGame));
+  rig_.layer->AddPage(std::make_shared<ui::testing::TestPage>(Page::ChampionshipsRewards));
+  rig_.layer->ActivatePage(Page::ChampionshipsRewards);
+  const ItemValue soft(ItemType::Currency, 1, 5000);
+  auto data = std::make_shared<ch::ChampionshipData>();
+  auto server = std::make_shared<ch::testing::RewardsSystem>();
+  auto presenter = std::make_shared<ch::ChampionshipsRewardsTournamentPresenter>(
+      data, std::make_shared<ch::testing::Inventory>(), std::make_shared<ch::testing::Avatars>(),
+      std::make_shared<ch::testing::ItemSprites>(), std::make_shared<ch::testing::ChestSprites>(), chests_, chests_, rig_.layer,
+      std::make_shared<Quellbay::Utils::CrossSceneProvider<ui::IUiItemsFlyMechanicsService>>(), server,
+      std::make_shared<ch::testing::ChestBalancing>(), system_, lifetime_);
+  auto view = engine::Instantiate(*ch::BuildChampionshipsRewardsTournamentLayout())->GetComponent<ch::ChampionshipsRewardsTournamentView>();
+  view->Construct(lifetime_);
+  ch::ChampionshipResult result;
+  result.EventId = 2;
+  result.Place = 3;
+  result.Score = 740;
+  result.Reward = soft;
+  data->SetChampionshipResult(result);
+  view->Show();
+  static_cast<ui::IPresenter&>(*presenter).SetView(view->AsPopup());
+  // The claim opens after its lock.
+  engine_.Step(95);
+  ASSERT_TRUE(view->_claimButton->Click());
+  popups_.clear();
+  server->answer->SetResult(std::vector<ItemValue>{soft});
+
+  bool hiddenBeforeTheFlowEnded = false;
+  ASSERT_TRUE(engine_.StepUntil(
+      [&] {
+        if (!view->gameObject().activeSelf() && FlowPopupLines().size() < 2) hiddenBeforeTheFlowEnded = true;
+        return rig_.layer->ActivePageType().Value() == Page::MainGame;
+      },
+      1200));
+  EXPECT_THAT(FlowPopupLines(), ElementsAre("CurrenciesRewardsClaim shown", "CurrenciesRewardsClaim closed"));
+  EXPECT_FALSE(hiddenBeforeTheFlowEnded) << "the flow plays over the screen";
+  EXPECT_FALSE(view->gameObject().activeSelf());
+  EXPECT_TRUE(unhandled_.empty());
+  presenter.reset();
+  engine::Object::Destroy(&view->gameObject());
 }
 
 }  // namespace

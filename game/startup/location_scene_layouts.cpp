@@ -56,7 +56,6 @@
 #include "game/features/shop/views/shop_details_layouts.h"
 #include "game/features/shop/views/shop_installer.h"
 #include "game/features/shop/views/shop_layouts.h"
-#include "game/startup/claim_panel_adapters.h"
 #include "game/ui/resources_bar.h"
 #include "game/ui/rewards_claim/currencies_panel.h"
 #include "game/features/duels/screens/duel_popup.h"
@@ -151,11 +150,13 @@ void LocationScene::BuildClaimPopups() {
   claimPopups = holder->AddComponent<rs::RewardsClaimPopupsContext>();
   for (const char* address : rs::ClaimPopupLayoutAddresses())
     claimPopupLayouts.push_back(InstantiateLayout(address, &holder->transform()));
-  // The currencies fly to the scene's resources bar, made once the scene's
-  // container has resolved.
+  // The currencies of the claim popups and of the chest opening (its views
+  // are built before these) fly to the scene's resources bar, made once the
+  // scene's container has resolved.
   std::vector<std::weak_ptr<ui::CurrenciesPanelTargetHolder>> targets;
-  for (const auto& holderOfTargets : holder->GetComponentsInChildren<ui::CurrenciesPanelTargetHolder>(true))
-    targets.push_back(holderOfTargets);
+  for (const auto* layout : {holder.get(), chestRewardLayout.get()})
+    for (const auto& holderOfTargets : layout->GetComponentsInChildren<ui::CurrenciesPanelTargetHolder>(true))
+      targets.push_back(holderOfTargets);
   context->AddInstaller([popups = std::weak_ptr<rs::RewardsClaimPopupsContext>(claimPopups),
                          targets = std::move(targets)](platform::di::DiContainer& container) {
     if (const auto held = popups.lock()) held->InstallInto(container);
@@ -186,9 +187,6 @@ void LocationScene::BuildChestViews(GameObject& root) {
   if (!view)
     throw platform::InvalidOperationException("The layout '" + std::string(fch::ChestRewardLayoutAddress) +
                                               "' has no chest opening view.");
-  auto& panels = *view->_chestRewardPanelsView;
-  panels._currenciesPanel = std::make_shared<RecordingCurrenciesClaimPanel>(canvas);
-  panels._boostersPanel = std::make_shared<RecordingBoostersClaimPanel>(canvas);
   chestReward = root.AddComponent<fch::ChestRewardViewInstaller>();
   chestReward->_chestRewardView = std::move(view);
 }

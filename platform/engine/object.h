@@ -75,6 +75,16 @@ class CloneMap {
     auto it = map_.find(static_cast<const Object*>(ref));
     if (it != map_.end()) ref = static_cast<T*>(it->second.get());
   }
+  // For a reference held by an interface: the copy of the object behind it,
+  // when that object was copied.
+  template <class TFace>
+  void RemapFace(std::shared_ptr<TFace>& face) const {
+    const auto* object = dynamic_cast<const Object*>(face.get());
+    if (!object) return;
+    auto it = map_.find(object);
+    if (it == map_.end()) return;
+    if (auto copy = std::dynamic_pointer_cast<TFace>(it->second)) face = std::move(copy);
+  }
   template <class T>
   std::shared_ptr<T> Find(const T* original) const {
     auto it = map_.find(static_cast<const Object*>(original));

@@ -265,9 +265,7 @@ void FishParametersView::OnCloned(const engine::CloneMap& map) {
   map.Remap(_bestFishText);
   map.Remap(_bestFishPoints);
   map.Remap(_fishStarsText);
-  // The star row is held by its face; its copy is found through its object.
-  if (auto* original = dynamic_cast<const engine::Object*>(_fishStarsListController.get()))
-    if (auto copy = std::dynamic_pointer_cast<ui::IStarsListController>(map.Find(original))) _fishStarsListController = copy;
+  map.RemapFace(_fishStarsListController);
 }
 
 void FishParametersView::SetFishName(const std::string& fishName) {

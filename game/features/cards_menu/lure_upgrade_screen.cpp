@@ -103,9 +103,7 @@ void LureUpgradeScreen::OnCloned(const engine::CloneMap& map) {
   map.Remap(_cardView);
   map.Remap(_statsBlock);
   map.Remap(_expIconMover);
-  // The star row is held by its face; its copy is found through its object.
-  if (auto* original = dynamic_cast<const engine::Object*>(_starsList.get()))
-    if (auto copy = std::dynamic_pointer_cast<ui::IStarsListController>(map.Find(original))) _starsList = copy;
+  map.RemapFace(_starsList);
   map.Remap(_starsText);
   map.Remap(_bestPointsText);
   for (auto& effect : _upgradeEffects) map.Remap(effect);

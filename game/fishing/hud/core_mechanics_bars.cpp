@@ -554,18 +554,6 @@ void CoreMechanicsBarInstallerE::InstallInto(di::DiContainer& container) {
 
 namespace game::fishing {
 
-namespace {
-
-// A face's copy when the component behind it was copied with the layout.
-template <class Face>
-void RemapFace(const platform::engine::CloneMap& map, std::shared_ptr<Face>& face) {
-  const auto* object = dynamic_cast<const platform::engine::Object*>(face.get());
-  if (!object) return;
-  if (auto copy = std::dynamic_pointer_cast<Face>(map.Find(object))) face = std::move(copy);
-}
-
-}  // namespace
-
 void RedZonePartsMap::OnCloned(const platform::engine::CloneMap& map) {
   map.Remap(RedZoneSeparator);
   map.Remap(RedZoneProgressFill);
@@ -599,8 +587,8 @@ void FishermanUiController::OnCloned(const platform::engine::CloneMap& map) {
 void CoreMechanicsBarInstallerDefault::OnCloned(const platform::engine::CloneMap& map) {
   map.Remap(_barsController);
   map.Remap(_tensionSlider);
-  RemapFace(map, _energySliderHorizontal);
-  RemapFace(map, _energySliderVertical);
+  map.RemapFace(_energySliderHorizontal);
+  map.RemapFace(_energySliderVertical);
   map.Remap(_redAlertController);
   map.Remap(_blinking);
   map.Remap(_redZonePartsMap);

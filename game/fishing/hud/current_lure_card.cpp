@@ -28,8 +28,7 @@ void CurrentLureCardView::OnCloned(const platform::engine::CloneMap& map) {
   map.Remap(_animator);
   map.Remap(_sortingOrderOverrider);
   // The drawn card is known by its face; a scene component is remapped.
-  if (const auto* drawn = dynamic_cast<const platform::engine::Object*>(_lureCardView.get()))
-    if (auto copy = std::dynamic_pointer_cast<ui::ILureCardView>(map.Find(drawn))) _lureCardView = std::move(copy);
+  map.RemapFace(_lureCardView);
 }
 
 void CurrentLureCardView::OnHideAnimationEnd() {

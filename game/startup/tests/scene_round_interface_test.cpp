@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/features/cards_menu/lure_upgrade_controller.h"
+#include "game/features/chests/opening/chest_reward_panels_view.h"
 #include "game/features/chests/opening/chest_reward_view.h"
 #include "game/features/duels/screens/duel_interface_controller.h"
 #include "game/features/duels/screens/duel_lure_cards.h"
@@ -34,6 +35,7 @@
 #include "game/features/reward_screens/claim_flows/single_card_flow_view.h"
 #include "game/features/reward_screens/rewards_popup/new_area_progress_bar.h"
 #include "game/ui/resources_bar.h"
+#include "game/ui/rewards_claim/boosters_panel.h"
 #include "game/ui/rewards_claim/currencies_panel.h"
 #include "game/fishing/hud/booster_hints.h"
 #include "game/fishing/hud/core_mechanics_bars.h"
@@ -344,6 +346,18 @@ TEST_F(SceneInstallers, TheChestViewsAreTheLaidOutOnesServedByTheirInstallers) {
   const auto view = location.chestReward->_chestRewardView;
   EXPECT_EQ(providers.at(game::ui::QuellbayPopups::ChestReward)->Provide(), view->AsPopup());
   EXPECT_TRUE(view->transform().IsChildOf(location.ui->_mainCanvas->transform()));
+
+  // The opening's currencies and boosters panels are the claim popups' own,
+  // laid out in its screen; the currencies fly to the scene's resources bar.
+  const auto& panels = *view->_chestRewardPanelsView;
+  const auto currencies = std::dynamic_pointer_cast<game::ui::CurrenciesPanel>(panels._currenciesPanel);
+  const auto boosters = std::dynamic_pointer_cast<game::ui::BoostersPanel>(panels._boostersPanel);
+  ASSERT_TRUE(currencies && boosters);
+  EXPECT_TRUE(currencies->transform().IsChildOf(view->transform()));
+  EXPECT_TRUE(boosters->transform().IsChildOf(view->transform()));
+  EXPECT_EQ(currencies->GetComponent<game::ui::CurrenciesPanelTargetHolder>()->_resourcesModelViewController,
+            scene->Resolve<game::ui::ResourcesModelViewController>());
+  EXPECT_NE(currencies->GetTarget(game::player_state::CurrencyItemType::Hard), nullptr);
 
   EXPECT_FALSE(view->gameObject().activeSelf());
   view->gameObject().SetActive(true);

@@ -142,8 +142,7 @@ class LureCardPanelUpdater final : public PanelUpdater<player_state::LureCardPtr
  protected:
   // Known by its face; a scene component is remapped.
   void OnCloned(const platform::engine::CloneMap& map) override {
-    if (const auto* card = dynamic_cast<const platform::engine::Object*>(_currentLureCardView.get()))
-      if (auto copy = std::dynamic_pointer_cast<ILureCardView>(map.Find(card))) _currentLureCardView = std::move(copy);
+    map.RemapFace(_currentLureCardView);
   }
 };
 

@@ -4,7 +4,6 @@
 
 #include "game/features/cards_menu/data/cards_menu_data.h"
 #include "game/features/cards_menu/models/rods_menu_v_system.h"
-#include "game/features/cards_menu/rods/face_remap.h"
 #include "game/ui/result_widget_faces.h"
 #include "platform/engine/transform.h"
 
@@ -42,7 +41,7 @@ void RodInfoSectionView::OnCloned(const engine::CloneMap& map) {
   map.Remap(_lockedImage);
   map.Remap(_rodName);
   map.Remap(_animationManager);
-  RemapFace(map, _rarityTag);
+  map.RemapFace(_rarityTag);
 }
 
 void RodInfoSectionView::Awake() {

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "game/features/cards_menu/data/cards_menu_data.h"
-#include "game/features/cards_menu/rods/face_remap.h"
 #include "game/services/balancing/balancing_families.h"
 #include "game/services/dynamic_assets/addressable_sprite_factory.h"
 #include "game/services/dynamic_assets/asset_factories.h"
@@ -39,7 +38,7 @@ void RodBestScoreSectionView::OnCloned(const engine::CloneMap& map) {
   map.Remap(_bestFishName);
   map.Remap(_bestScore);
   map.Remap(_bestWeight);
-  RemapFace(map, _fishAlbumItem);
+  map.RemapFace(_fishAlbumItem);
 }
 
 void RodBestScoreSectionView::Inject(platform::di::DiContainer& container, platform::di::detail::Arguments& arguments) {

@@ -14,6 +14,7 @@
 #include "game/features/championship/data/championship_data.h"
 #include "game/features/championship/screens/championships_rewards_tournament.h"
 #include "game/features/championship/systems/championship_system_faces.h"
+#include "game/features/championship/tests/rewards_screen_doubles.h"
 #include "game/player_state/chest_records.h"
 #include "game/player_state/rewards_claim_system.h"
 #include "game/player_state/testing/fake_chest_reward_model.h"
@@ -52,9 +53,12 @@ ItemValue Booster(int32_t amount) { return ItemValue(ItemType::Boosters, 3, amou
 ItemValue Chest(int16_t id) { return ItemValue(ItemType::Chests, id, 1); }
 ItemValue Rod(int16_t id) { return ItemValue(ItemType::Rod, id, 1); }
 
-std::shared_ptr<engine::Sprite> Sprite(const std::string& name) {
-  return std::make_shared<engine::Sprite>(name, engine::Vector2{1, 1});
-}
+using testing::Avatars;
+using testing::ChestBalancing;
+using testing::ChestSprites;
+using testing::Inventory;
+using testing::ItemSprites;
+using testing::RewardsSystem;
 std::string Text(const std::vector<ItemValue>& rewards) {
   std::string out;
   for (const auto& r : rewards)
@@ -63,67 +67,6 @@ std::string Text(const std::vector<ItemValue>& rewards) {
   return out;
 }
 std::string NameOf(const std::shared_ptr<engine::Sprite>& sprite) { return sprite ? sprite->name() : ""; }
-
-class Inventory final : public ps::IUserInventoryReader {
- public:
-  int32_t GetAvatarId() const override { return avatar.value_or(1); }
-  bool TryGetItemAmount(const ItemTypeItemId& id, int32_t& value) const override {
-    return TryGetItemAmount(id.ItemType, id.ItemId, value);
-  }
-  bool TryGetItemAmount(ItemType type, int16_t id, int32_t& value) const override {
-    if (type != ItemType::Personal || id != 14 || !avatar) return false;
-    value = *avatar;
-    return true;
-  }
-  std::shared_ptr<ps::ItemValueView> GetReactive(const ItemTypeItemId&) override { return nullptr; }
-  std::shared_ptr<ps::ItemValueView> GetReactiveType(ItemType) override { return nullptr; }
-  std::shared_ptr<ps::ItemValueDictionary> GetReactiveTypeDictionary(ItemType) override { return nullptr; }
-  std::optional<int32_t> avatar;
-};
-
-class Avatars final : public ui::IAvatarProvider {
- public:
-  std::shared_ptr<engine::Sprite> GetAvatar(int32_t id) override { return Sprite("avatar " + std::to_string(id)); }
-  engine::Routine Preload() override { co_return; }
-};
-
-class ItemSprites final : public da::ItemSpriteProvider {
- public:
-  ItemSprites() : ItemSpriteProvider(nullptr, nullptr, nullptr, nullptr) {}
-  async::Task<da::SpritePtr> GetAssetAsync(ItemTypeItemId key) override {
-    co_return Sprite("item " + std::to_string(static_cast<int>(key.ItemType)) + ":" + std::to_string(key.ItemId));
-  }
-};
-
-class ChestSprites final : public da::ChestSpriteProvider {
- public:
-  ChestSprites() : ChestSpriteProvider(nullptr) {}
-  async::Task<da::SpritePtr> GetAssetAsync(da::ChestSpriteKey key) override {
-    co_return Sprite(key.first.SpriteId + " " + std::to_string(static_cast<int>(key.second)));
-  }
-};
-
-class ChestBalancing final : public services::balancing::IChestBalancingProvider {
- public:
-  std::string GetChestSpriteId(int16_t chestId) const override { return "chest_" + std::to_string(chestId); }
-  std::string GetChestName(int16_t) const override { return ""; }
-  bool GetChestDoubledEnabled(int16_t) const override { return false; }
-  float GetSpeedUpDuelPercent(int16_t) const override { return 0; }
-};
-
-// The server's answer when the test gives it.
-class RewardsSystem final : public IChampionshipRewardsSystem {
- public:
-  void SetAvailableReward(const ::Common::Base::Types::Structs::ChampionshipIdPlace&, int32_t) override {}
-  void RemoveAvailableReward() override {}
-  async::Task<std::vector<ItemValue>> ReceiveRewardsAsync() override {
-    ++calls;
-    answer = std::make_shared<async::TaskCompletionSource<std::vector<ItemValue>>>();
-    return answer->Task();
-  }
-  int calls = 0;
-  std::shared_ptr<async::TaskCompletionSource<std::vector<ItemValue>>> answer;
-};
 
 class ClaimFlows final : public ps::IRewardsClaimSystem {
  public:

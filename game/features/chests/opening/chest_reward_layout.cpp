@@ -6,6 +6,7 @@
 #include "game/features/chests/opening/chest_reward_view.h"
 #include "game/features/chests/opening/turn_rod_into_parts_view.h"
 #include "game/ui/rewards_claim/card_panels.h"
+#include "game/ui/rewards_claim/claim_panel_layouts.h"
 #include "libs/game_utils/scene_components.h"
 #include "game/features/chests/views/layout_parts.h"
 #include "platform/assets/addressables.h"
@@ -150,6 +151,9 @@ std::shared_ptr<ChestRewardPanelsView> LayOutPanels(Transform* parent) {
   rodGlow->_rodButton = rodButton;
   panels->_rodPanel->_highlighter = rodGlow;
   panels->_rodPanel->_targetHolder = targets(*rodObject);
+  // The currencies' target holder gets the scene's resources bar from the scene.
+  panels->_currenciesPanel = ui::BuildCurrenciesPanel(*root, {});
+  panels->_boostersPanel = ui::BuildBoostersPanel(*root, {});
   return panels;
 }
 

@@ -71,6 +71,8 @@ void ChestRewardPanelsView::Construct(std::shared_ptr<ui::BoostersIconsSpawner::
 void ChestRewardPanelsView::OnCloned(const platform::engine::CloneMap& map) {
   map.Remap(_lurePanel);
   map.Remap(_rodPanel);
+  map.RemapFace(_currenciesPanel);
+  map.RemapFace(_boostersPanel);
 }
 
 void ChestRewardPanelsView::UpdateLureCardPanel(const player_state::LureCardPtr& activeLure) {

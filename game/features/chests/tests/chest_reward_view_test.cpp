@@ -12,6 +12,7 @@
 #include "game/features/chests/tests/chest_reward_view_rig.h"
 #include "game/services/audio/audio_system.h"
 #include "game/services/balancing/balancing_families.h"
+#include "game/services/balancing/testing/balancing_fixture.h"
 #include "game/ui/testing/card_view_services.h"
 #include "platform/assets/addressables.h"
 #include "libs/foundation/capturing_log_writer.h"
@@ -408,10 +409,13 @@ namespace {
 
 // A copy of the registered template, given its services by a container as
 // the scene will, runs on its own clips: the chest falls and, after one tap,
-// opens, moves aside and deals, and the claim is offered.
-class ChestRewardTemplateTest : public ChestRewardViewTest {
+// opens, moves aside and deals, and the claim is offered. The boosters
+// panel's slots read the booster table.
+class ChestRewardTemplateTest : public services::balancing::testing::BalancingTest,
+                                private detail::OwnFrames,
+                                public ChestRewardViewRig {
  protected:
-  ChestRewardTemplateTest() {
+  ChestRewardTemplateTest() : ChestRewardViewRig(ownFrames) {
     using View = ChestRewardView;
     container->Bind<services::localisation::LocalisationDataProvider>().FromInstance(Localisation());
     container->Bind<View::LurePool>().FromInstance(std::static_pointer_cast<View::LurePool>(lurePool));
@@ -435,6 +439,13 @@ class ChestRewardTemplateTest : public ChestRewardViewTest {
     container->Bind<ui::CurrenciesIconPool>().FromInstance(currencyIcons);
     // The panel's current-lure card is a lure card view.
     cardServices.Bind(*container);
+    container->Bind<services::dynamic_assets::BoosterSpriteProvider>().FromInstance(
+        std::make_shared<services::dynamic_assets::BoosterSpriteProvider>(nullptr));
+  }
+  void SetUp() override {
+    BalancingTest::SetUp();
+    Load({{"BoosterGSI", services::balancing::testing::Rows({{"1", {{"Type", "Weight"}, {"EffectValue", 1.1}}}})}});
+    container->Bind<services::balancing::GameBalancingProvider>().FromInstance(Facade());
   }
   ~ChestRewardTemplateTest() override { platform::assets::Addressables::Forget(); }
   ui::testing::CardViewServices cardServices{{}};
