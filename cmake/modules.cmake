@@ -95,6 +95,20 @@ endfunction()
 set(ORV_MODULE_LIBRARY_TYPE STATIC CACHE STRING "How module libraries are built: STATIC, or SHARED (one copy per build tree)")
 set_property(CACHE ORV_MODULE_LIBRARY_TYPE PROPERTY STRINGS STATIC SHARED)
 
+# With ORV_UNITY_BUILD a module library compiles its sources in batches of
+# ORV_UNITY_BATCH_SIZE, each batch one compile: the headers its sources share
+# are read, and their inline code generated, once a batch instead of once a
+# source. About half of a library's compile time goes; a cold build, which
+# compiles everything once, gains most. An edit recompiles its whole batch and
+# the compile database names the batches, not the sources, so a working tree
+# keeps it off (the tools that take one source at a time read that database);
+# CI turns it on. The tests stay one compile a source.
+option(ORV_UNITY_BUILD "Compile each module library's sources in batches" OFF)
+set(ORV_UNITY_BATCH_SIZE 8 CACHE STRING "Sources in one batch of a module library's unity build")
+# Sources that compile alone: each declares at namespace scope a name that a
+# source beside it declares too (a file's own helper, alias or service slot).
+include(${CMAKE_CURRENT_LIST_DIR}/unity_alone.cmake)
+
 function(add_module name)
   cmake_parse_arguments(M "" "" "DEPS;TEST_DEPS" ${ARGN})
   set(here ${CMAKE_CURRENT_SOURCE_DIR})
@@ -116,6 +130,21 @@ function(add_module name)
       set(type STATIC)
     endif()
     add_library(${name} ${type} ${srcs})
+    if(ORV_UNITY_BUILD)
+      set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ORV_UNITY_BATCH_SIZE})
+      foreach(src ${srcs})
+        file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${src})
+        if(rel IN_LIST ORV_UNITY_ALONE)
+          set_source_files_properties(${src} DIRECTORY ${here} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+        endif()
+      endforeach()
+      # g++ takes the batch for the main file and every source in it for a
+      # header, whose types may not hold a type of a source's own (a
+      # coroutine frame holding a lambda's closure); that holds per source.
+      if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+      endif()
+    endif()
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${M_DEPS})
   else()

@@ -15,6 +15,12 @@ class IDisposable {
 
 using DisposablePtr = std::shared_ptr<IDisposable>;
 
+// Disposes what `held` holds, if anything, and lets it go.
+inline void DisposeOf(DisposablePtr& held) {
+  if (held) held->Dispose();
+  held.reset();
+}
+
 class Disposable {
  public:
   // Runs `action` on the first Dispose only.

@@ -34,7 +34,7 @@ ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::SettingsPopupPresenter, ::game::netw
 namespace game::fishing {
 
 namespace si = game::stand_ins;
-namespace ps = game::services::player_settings;
+namespace settings = game::services::player_settings;
 using platform::async::Task;
 using GraphicsSettings = services::performance::GraphicsSettings;
 
@@ -47,8 +47,8 @@ SettingsPopupPresenter::SettingsPopupPresenter(
     std::shared_ptr<services::audio::IAudioSystem> audioSystem, std::shared_ptr<ui::IQbPopupNavigator> popupNavigator,
     std::shared_ptr<networking::UserAuthModel> userAuthModel,
     std::shared_ptr<ui::PlayerSettingsViewEntrySystem> playerSettingsViewEntrySystem,
-    std::shared_ptr<ps::IPlayerSettingsSystem> playerSettingsSystem,
-    std::shared_ptr<ps::IPlayerSettingsData> playerSettingsData,
+    std::shared_ptr<settings::IPlayerSettingsSystem> playerSettingsSystem,
+    std::shared_ptr<settings::IPlayerSettingsData> playerSettingsData,
     std::shared_ptr<services::localisation::IMeasurementProvider> measurementProvider,
     std::shared_ptr<services::ads::IAdsService> adsService)
     : _localUserData(std::move(localUserData)),
@@ -154,7 +154,7 @@ void SettingsPopupPresenter::ToggleAudioGroup(const char* group) {
 
 void SettingsPopupPresenter::LanguageChanged(int value) {
   _language->SetCurrentLanguage(static_cast<uint8_t>(value));
-  _playerSettingsSystem->SetLanguageSettings(static_cast<ps::LanguageSettings>(value));
+  _playerSettingsSystem->SetLanguageSettings(static_cast<settings::LanguageSettings>(value));
   Refresh();
 }
 

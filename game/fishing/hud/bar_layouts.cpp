@@ -21,7 +21,7 @@ namespace game::fishing::hud {
 namespace {
 
 namespace engine = platform::engine;
-namespace ui = platform::ui;
+namespace widgets = platform::ui;
 using engine::GameObject;
 using layouts::Child;
 using layouts::Part;
@@ -48,8 +48,8 @@ std::shared_ptr<SimpleUiProgressbarController> Bar(GameObject& parent, const std
   return bar;
 }
 
-std::shared_ptr<ui::Animator> Animated(GameObject& object, const AssetReader& reader, const json& values, const char* name) {
-  auto animator = object.AddComponent<ui::Animator>();
+std::shared_ptr<widgets::Animator> Animated(GameObject& object, const AssetReader& reader, const json& values, const char* name) {
+  auto animator = object.AddComponent<widgets::Animator>();
   ReadClips(reader, reader.Object(values, name, "the layout"), std::string("the layout.") + name, *animator);
   return animator;
 }
@@ -103,7 +103,7 @@ std::shared_ptr<TInstaller> Default(Common& c, std::shared_ptr<RedZonePartsMap> 
   variant->_redZonePartsMap = std::move(parts);
   auto alert = Child(*c.root, "RedAlert");
   variant->_redAlertController = alert->AddComponent<RedAlertController>();
-  variant->_redAlertController->_animator = alert->AddComponent<ui::Animator>();
+  variant->_redAlertController->_animator = alert->AddComponent<widgets::Animator>();
   auto energy = Child(*c.root, "Energy");
   variant->_energySliderHorizontal = Bar(*energy, "EnergyHorizontal", {c.tensionSize.x * 0.2f, c.tensionSize.y * 0.5f}, false);
   variant->_energySliderVertical = Bar(*energy, "EnergyVertical", {c.tensionSize.y * 0.5f, c.tensionSize.x * 0.2f}, true);
@@ -123,7 +123,7 @@ std::shared_ptr<GameObject> MakeB(const AssetReader& reader, const json& values)
   auto delta = Child(c.tension->gameObject(), "Delta");
   b->_progressDeltaIndicatorControllerB = delta->AddComponent<ProgressDeltaIndicatorControllerB>();
   b->_progressDeltaIndicatorControllerB->_indicatorRect = RectOf(*delta);
-  b->_progressDeltaIndicatorControllerB->_deltaParticles = Part<ui::ParticleSystem>(*delta, "Particles");
+  b->_progressDeltaIndicatorControllerB->_deltaParticles = Part<widgets::ParticleSystem>(*delta, "Particles");
   return c.root;
 }
 
@@ -183,7 +183,7 @@ std::shared_ptr<GameObject> MakeE(const AssetReader& reader, const json& values)
   const auto alert = [&](const char* name, const char* field) {
     auto object = Child(*c.root, name);
     auto controller = object->AddComponent<AnimatorAlertController>();
-    controller->_animator = object->AddComponent<ui::Animator>();
+    controller->_animator = object->AddComponent<widgets::Animator>();
     controller->BoolPropertyName = "Enabled";
     reader.String(reader.Object(values, field, "the layout"), "BoolPropertyName", std::string("the layout.") + field,
                   controller->BoolPropertyName);
@@ -229,7 +229,7 @@ std::shared_ptr<GameObject> MakeTensionHintsComboLayout(const json& designerValu
   auto hintsObject = Child(*root, "TensionHints");
   auto hints = hintsObject->AddComponent<TensionHintsController>();
   hints->_parent = Child(*hintsObject, "Hint");
-  hints->_text = Part<ui::Text>(*hints->_parent, "Text");
+  hints->_text = Part<widgets::Text>(*hints->_parent, "Text");
   hints->_hintAnimator = Animated(*hintsObject, reader, designerValues, "_hint");
   installer->_hintScontroller = hints;
 
@@ -239,13 +239,13 @@ std::shared_ptr<GameObject> MakeTensionHintsComboLayout(const json& designerValu
   reader.Float(comboValues, "_bonusAnimScale", at + "._combo", combo->_bonusAnimScale);
   reader.Float(comboValues, "_bonusAnimDuration", at + "._combo", combo->_bonusAnimDuration);
   reader.Float(comboValues, "_bonusAnimOutDuration", at + "._combo", combo->_bonusAnimOutDuration);
-  combo->_comboAnimator = comboObject->AddComponent<ui::Animator>();
+  combo->_comboAnimator = comboObject->AddComponent<widgets::Animator>();
   // The effect's clip reports the shown bonus: it is the one that plays on
   // every increase.
   combo->_comboVfxAnimator = Animated(*comboObject, reader, designerValues, "_comboVfx");
-  combo->_comboText = Part<ui::Text>(*comboObject, "ComboText");
-  combo->_comboTextShadow = Part<ui::Text>(*comboObject, "ComboTextShadow");
-  combo->_masterBonusText = Part<ui::Text>(*comboObject, "MasterBonus");
+  combo->_comboText = Part<widgets::Text>(*comboObject, "ComboText");
+  combo->_comboTextShadow = Part<widgets::Text>(*comboObject, "ComboTextShadow");
+  combo->_masterBonusText = Part<widgets::Text>(*comboObject, "MasterBonus");
   installer->_tensionComboController = combo;
   return root;
 }

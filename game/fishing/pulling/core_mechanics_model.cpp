@@ -20,8 +20,6 @@ namespace Enums = ::Common::Base::Types::Enums;
 
 namespace {
 constexpr float kLargestFloat = std::numeric_limits<float>::max();
-constexpr float kLowestTension = -0.05f;
-constexpr float kHighestTension = 1.05f;
 // Tap queues rarely hold more than a handful; reserving keeps frames free of
 // allocations.
 constexpr std::size_t kQueueReserve = 64;

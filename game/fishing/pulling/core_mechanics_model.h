@@ -24,6 +24,9 @@ namespace game::fishing::pulling {
 
 using FishState = ::Common::Base::Types::Enums::FishState;
 using TensionRange = std::pair<float, float>;
+// The bounds the tension bar is kept in: a little past empty and full.
+inline constexpr float kLowestTension = -0.05f;
+inline constexpr float kHighestTension = 1.05f;
 
 class ICoreMechanicsModel : public IMechanicsInit, public IMechanicsReset, public IMechanicsUpdate {
  public:

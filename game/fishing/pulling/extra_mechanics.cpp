@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/fishing/pulling/core_mechanics_model.h"
 #include "game/services/balancing/fishing_process/fishing_process_balancing_storage_provider.h"
 #include "game/services/balancing/long_hold/long_hold_mechanics_config.h"
 #include "platform/engine/time.h"
@@ -10,11 +11,6 @@ namespace game::fishing::pulling {
 
 using platform::engine::Time;
 using services::balancing::IFishTensionBehavioursStepExtensions;
-
-namespace {
-constexpr float kLowestTension = -0.05f;
-constexpr float kHighestTension = 1.05f;
-}  // namespace
 
 CycledTapReduceCoreMechanicsModel::CycledTapReduceCoreMechanicsModel(
     std::shared_ptr<player_state::FishingStateModel> state, std::shared_ptr<IReelInput> reelInput)

@@ -20,7 +20,7 @@ namespace game::fishing::radar {
 namespace {
 
 namespace engine = platform::engine;
-namespace ui = platform::ui;
+namespace widgets = platform::ui;
 using engine::GameObject;
 using nlohmann::json;
 using services::balancing::AssetReader;
@@ -33,10 +33,10 @@ using layouts::RectOf;
 std::shared_ptr<TargetIcon> MakeIcon(GameObject& parent, const std::string& name) {
   auto icon = Child(parent, name);
   auto view = icon->AddComponent<TargetIcon>();
-  view->_background = Part<ui::Image>(*icon, "Background");
-  view->_backgroundArrow = Part<ui::Image>(*icon, "Arrow");
-  view->_fishIcon = Part<ui::Image>(*icon, "Fish");
-  view->_probability = Part<ui::Text>(*icon, "Probability");
+  view->_background = Part<widgets::Image>(*icon, "Background");
+  view->_backgroundArrow = Part<widgets::Image>(*icon, "Arrow");
+  view->_fishIcon = Part<widgets::Image>(*icon, "Fish");
+  view->_probability = Part<widgets::Text>(*icon, "Probability");
   return view;
 }
 
@@ -62,18 +62,18 @@ std::shared_ptr<GameObject> MakeRadarLayout(const json& designerValues) {
 
   auto boosters = Child(*root, "Boosters");
   installer->_radarBoostersViewView = boosters->AddComponent<RadarBoostersView>();
-  installer->_radarBoostersViewView->_animator = boosters->AddComponent<ui::Animator>();
+  installer->_radarBoostersViewView->_animator = boosters->AddComponent<widgets::Animator>();
 
   const json& resultValues = reader.Object(designerValues, "_result", at);
   auto panel = Child(*root, "Result");
   auto result = panel->AddComponent<RadarResultView>();
   installer->_resultView = result;
-  result->_animator = panel->AddComponent<ui::Animator>();
+  result->_animator = panel->AddComponent<widgets::Animator>();
   ReadClips(reader, resultValues, at + "._result", *result->_animator);
   result->_animationEvents = panel->AddComponent<RadarAnimationEvents>();
-  result->_result = Part<ui::Text>(*panel, "Result");
-  result->_resultVfx = Part<ui::Text>(*panel, "ResultVfx");
-  result->_probabilityResult = Part<ui::Text>(*panel, "ProbabilityResult");
+  result->_result = Part<widgets::Text>(*panel, "Result");
+  result->_resultVfx = Part<widgets::Text>(*panel, "ResultVfx");
+  result->_probabilityResult = Part<widgets::Text>(*panel, "ProbabilityResult");
   result->_targetIcon = MakeIcon(*panel, "FishIcon");
   auto anim = result->_targetIcon->gameObject().AddComponent<FishIconAnim>();
   result->_fishIconAnim = anim;
@@ -87,8 +87,8 @@ std::shared_ptr<GameObject> MakeRadarLayout(const json& designerValues) {
 
   auto screen = Child(*root, "BaitThrowingInterface");
   auto screenView = screen->AddComponent<hud::BaitThrowingInterfaceController>();
-  screenView->_backButton = Part<ui::Button>(*screen, "BackButton");
-  screenView->_lureCardUpgradeButton = Part<ui::Button>(*screen, "LureCardUpgradeButton");
+  screenView->_backButton = Part<widgets::Button>(*screen, "BackButton");
+  screenView->_lureCardUpgradeButton = Part<widgets::Button>(*screen, "LureCardUpgradeButton");
 
   const json& hintValues = reader.Object(designerValues, "_boosterHints", at);
   auto hints = Child(*root, "BoosterHints");
@@ -97,9 +97,9 @@ std::shared_ptr<GameObject> MakeRadarLayout(const json& designerValues) {
     auto card = Child(*hints, hint == &controller->_firstHint ? "FirstHint" : "SecondHint");
     *hint = card->AddComponent<hud::BoosterHint>();
     (*hint)->_root = RectOf(*card);
-    (*hint)->_title = Part<ui::Text>(*card, "Title");
-    (*hint)->_description = Part<ui::Text>(*card, "Description");
-    (*hint)->_icon = Part<ui::Image>(*card, "Icon");
+    (*hint)->_title = Part<widgets::Text>(*card, "Title");
+    (*hint)->_description = Part<widgets::Text>(*card, "Description");
+    (*hint)->_icon = Part<widgets::Image>(*card, "Icon");
     reader.Float(hintValues, "_shownPivotX", at + "._boosterHints", (*hint)->_shownPivotX);
     reader.Float(hintValues, "_hiddenPivotX", at + "._boosterHints", (*hint)->_hiddenPivotX);
   }
@@ -116,7 +116,7 @@ std::shared_ptr<TargetSplashView> MakeSplashView(GameObject& object, const Asset
                                                  const std::string& at) {
   auto splash = object.AddComponent<TargetSplashView>();
   reader.Float(values, "_verticalOffset", at, splash->_verticalOffset);
-  splash->_particleSystem = Part<ui::ParticleSystem>(object, "Particles");
+  splash->_particleSystem = Part<widgets::ParticleSystem>(object, "Particles");
   splash->_splashObject = Child(object, "Splash");
   return splash;
 }
@@ -139,7 +139,7 @@ std::shared_ptr<GameObject> MakeRadarFieldLayout(const json& designerValues) {
   auto field = Child(*root, "Field");
   auto fieldView = field->AddComponent<FieldView>();
   installer->_fieldView = fieldView;
-  fieldView->_animator = field->AddComponent<ui::Animator>();
+  fieldView->_animator = field->AddComponent<widgets::Animator>();
   fieldView->_edgesAnimator = field->AddComponent<EdgesAnimator>();
   fieldView->_edgesAnimator->_fieldConfig = fieldConfig;
   fieldView->_edgesAnimator->_leftEdgeRadialMover = MakeMover(*field, "LeftEdge", movement);
@@ -162,7 +162,7 @@ std::shared_ptr<GameObject> MakeRadarFieldLayout(const json& designerValues) {
   auto marker = Child(*root, "Marker");
   auto markerView = marker->AddComponent<MarkerView>();
   installer->_markerView = markerView;
-  markerView->_animator = marker->AddComponent<ui::Animator>();
+  markerView->_animator = marker->AddComponent<widgets::Animator>();
   markerView->_radialMover = MakeMover(*marker, "Pivot", movement);
   markerView->_line = RectOf(*Child(markerView->_radialMover->gameObject(), "Line"));
   markerView->_config = fieldConfig;
@@ -172,7 +172,7 @@ std::shared_ptr<GameObject> MakeRadarFieldLayout(const json& designerValues) {
   installer->_targetView = targetView;
   const json& targetValues = reader.Object(designerValues, "_target", at);
   reader.Float(targetValues, "_shootEffectDuration", at + "._target", targetView->_shootEffectDuration);
-  targetView->_animator = target->AddComponent<ui::Animator>();
+  targetView->_animator = target->AddComponent<widgets::Animator>();
   targetView->_radialMover = MakeMover(*target, "Pivot", movement);
   targetView->_positioningRect = RectOf(*Child(targetView->_radialMover->gameObject(), "Positioning"));
   targetView->_fishIcon = MakeIcon(targetView->_positioningRect->gameObject(), "FishIcon");
@@ -181,7 +181,7 @@ std::shared_ptr<GameObject> MakeRadarFieldLayout(const json& designerValues) {
   for (auto* part : {&zone->_deadZone, &zone->_actualZone, &zone->_zeroZone, &zone->_zeroZoneMask})
     *part = engine::SharedOf(Child(zone->gameObject(), "ZonePart")->transform());
   targetView->_targetZone = zone;
-  targetView->_upgradeEffect = Part<ui::ParticleSystem>(*target, "UpgradeEffect");
+  targetView->_upgradeEffect = Part<widgets::ParticleSystem>(*target, "UpgradeEffect");
 
   installer->_targetSplashView =
       MakeSplashView(*Child(*root, "TargetSplash"), reader, reader.Object(designerValues, "_targetSplash", at), at + "._targetSplash");
@@ -212,9 +212,9 @@ std::shared_ptr<GameObject> MakeCurrentLureInformationLayout(const json& designe
   auto panel = root->AddComponent<hud::CurrentLureInformationController>();
   root->AddComponent<hud::CurrentLureInformationInstaller>();
   panel->_resultGroup = Child(*root, "Result");
-  panel->_minigameResult = Part<ui::Text>(*panel->_resultGroup, "MinigameResult");
+  panel->_minigameResult = Part<widgets::Text>(*panel->_resultGroup, "MinigameResult");
   panel->_areaBonusGroup = Child(*root, "AreaBonus");
-  panel->_areaExplore = Part<ui::Text>(*panel->_areaBonusGroup, "AreaExplore");
+  panel->_areaExplore = Part<widgets::Text>(*panel->_areaBonusGroup, "AreaExplore");
   panel->_boostersGroup = Child(*root, "Boosters");
   auto slotsObject = Child(*panel->_boostersGroup, "Slots");
   auto slots = slotsObject->AddComponent<hud::CurrentLureInformationBoostersSlotViewController>();
@@ -223,22 +223,22 @@ std::shared_ptr<GameObject> MakeCurrentLureInformationLayout(const json& designe
   slots->_noBoostersMessage = Child(*slotsObject, "NoBoosters");
   for (auto* slot : {&slots->_weight, &slots->_chance, &slots->_speed, &slots->_sonar, &slots->_luck}) {
     *slot = Part<hud::CurrentLureInformationBoosterSlotViewController>(*slots->_boostersRoot, "Slot");
-    (*slot)->_icon = (*slot)->gameObject().AddComponent<ui::Image>();
+    (*slot)->_icon = (*slot)->gameObject().AddComponent<widgets::Image>();
   }
   auto sonar = Child(*root, "SonarArea");
   panel->_sonarArea = sonar->AddComponent<hud::SonarLureInfoViewController>();
-  panel->_sonarArea->_nextButton = Part<ui::Button>(*sonar, "NextFish");
+  panel->_sonarArea->_nextButton = Part<widgets::Button>(*sonar, "NextFish");
   panel->_nextFishButton = panel->_sonarArea->_nextButton;
   panel->_sonarArea->_nextButtonText = Child(panel->_nextFishButton->gameObject(), "Text");
   panel->_sonarArea->_loadingIndicator = Child(panel->_nextFishButton->gameObject(), "Loading");
-  panel->_fishImage = Part<ui::Image>(*sonar, "FishImage");
-  panel->_fishName = Part<ui::Text>(*sonar, "FishName");
-  panel->_fishPoints = Part<ui::Text>(*sonar, "FishPoints");
-  panel->_cancelFishingButton = Part<ui::Button>(*sonar, "CancelFishing");
+  panel->_fishImage = Part<widgets::Image>(*sonar, "FishImage");
+  panel->_fishName = Part<widgets::Text>(*sonar, "FishName");
+  panel->_fishPoints = Part<widgets::Text>(*sonar, "FishPoints");
+  panel->_cancelFishingButton = Part<widgets::Button>(*sonar, "CancelFishing");
   panel->_cancelButtonText = Child(panel->_cancelFishingButton->gameObject(), "Text");
   panel->_loadingIndicator = Child(panel->_cancelFishingButton->gameObject(), "Loading");
   auto score = Child(*panel->_resultGroup, "FishScoreBoosterPanel");
-  panel->_fishScoreBoosterPanelAnimator = score->AddComponent<ui::Animator>();
+  panel->_fishScoreBoosterPanelAnimator = score->AddComponent<widgets::Animator>();
   ReadClips(reader, reader.Object(designerValues, "_fishScoreBoosterPanel", at), at + "._fishScoreBoosterPanel",
             *panel->_fishScoreBoosterPanelAnimator);
   panel->_fishScoreBoosterPanelAnimationEvents = score->AddComponent<Quellbay::Utils::AnimationEvents>();

@@ -14,15 +14,6 @@ namespace game::fishing::radar {
 
 using ::Common::Base::Types::Enums::BoosterTypeEnum;
 
-namespace {
-
-void DisposeOf(platform::DisposablePtr& subscription) {
-  if (subscription) subscription->Dispose();
-  subscription.reset();
-}
-
-}  // namespace
-
 TargetSize TargetSize::FromCard(const player_state::LureCardData& card) {
   const auto& zones = card.FishingZoneInfo;
   return {zones.FishingDiameterZone, zones.FishingDiameterZoneZero, zones.FishingDiameterDeadZone};
@@ -54,7 +45,7 @@ TargetModel::TargetModel(std::shared_ptr<ITargetMutableData> data, std::shared_p
 
 TargetModel::~TargetModel() {
   Dispose();
-  DisposeOf(_timeIsUp);
+  platform::DisposeOf(_timeIsUp);
 }
 
 void TargetModel::TrackLure(const player_state::LureCardData& card) {
@@ -62,7 +53,7 @@ void TargetModel::TrackLure(const player_state::LureCardData& card) {
   _data->SetFishId(card.ItemId);
   _maxTargetSize = _lureCardTargetSize = radar::TargetSize::FromCard(card);
   UpdateZone(_boostersData->ChanceBoosterActivated().Value());
-  DisposeOf(_fieldInitializedSubscription);
+  platform::DisposeOf(_fieldInitializedSubscription);
   // Placed once the field size is known: at once when it is already.
   auto placed = std::make_shared<bool>(false);
   _fieldInitializedSubscription = _fieldData->Initialized().Subscribe([this, placed](bool initialized) {
@@ -133,9 +124,9 @@ void TargetModel::Show() { _data->SetShown(true); }
 void TargetModel::Hide() { _data->SetShown(false); }
 
 void TargetModel::Dispose() {
-  DisposeOf(_upgraded);
-  DisposeOf(_boostersSubscription);
-  DisposeOf(_fieldInitializedSubscription);
+  platform::DisposeOf(_upgraded);
+  platform::DisposeOf(_boostersSubscription);
+  platform::DisposeOf(_fieldInitializedSubscription);
 }
 
 TargetFactory::TargetFactory(std::shared_ptr<IFieldData> fieldData,
@@ -212,8 +203,8 @@ void TargetsCollectionModel::HideAll() {
 void TargetsCollectionModel::Dispose() {
   if (_disposed) return;
   _disposed = true;
-  DisposeOf(_luresInitializedSubscription);
-  DisposeOf(_activeLureSubscription);
+  platform::DisposeOf(_luresInitializedSubscription);
+  platform::DisposeOf(_activeLureSubscription);
   ForEach([](ITargetModel& target) { target.Dispose(); });
 }
 

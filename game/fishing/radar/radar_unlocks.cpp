@@ -16,15 +16,6 @@ using ::Common::Base::Types::Enums::CounterItemType;
 using ::Common::Base::Types::Enums::ItemType;
 using ::Common::Base::Types::Structs::ItemValue;
 
-namespace {
-
-void DisposeOf(platform::DisposablePtr& subscription) {
-  if (subscription) subscription->Dispose();
-  subscription.reset();
-}
-
-}  // namespace
-
 int32_t RadarSystemUnlock::UnlockValue(const services::balancing::IRadarUnlockConfig& config) {
   return config.RadarSystemUnlockValue();
 }
@@ -48,7 +39,7 @@ UnlockModel<Kind>::UnlockModel(std::shared_ptr<IUnlockMutableData<Kind>> data,
 
 template <class Kind>
 void UnlockModel<Kind>::Dispose() {
-  DisposeOf(_subscription);
+  platform::DisposeOf(_subscription);
 }
 
 template class UnlockModel<RadarSystemUnlock>;
@@ -69,8 +60,8 @@ void RadarBoostersModel::Show() { _data->SetShown(_isUnlocked); }
 void RadarBoostersModel::Hide() { _data->SetShown(false); }
 
 void RadarBoostersModel::Dispose() {
-  DisposeOf(_unlockSubscription);
-  DisposeOf(_boosterUpdated);
+  platform::DisposeOf(_unlockSubscription);
+  platform::DisposeOf(_boosterUpdated);
 }
 
 RadarLuresModel::RadarLuresModel(std::shared_ptr<IRadarLuresMutableData> data,
@@ -103,11 +94,11 @@ void RadarLuresModel::OnDuelChanged(bool inDuel) {
   });
 }
 
-void RadarLuresModel::EndDuelLure() { DisposeOf(_duelLureSubscription); }
+void RadarLuresModel::EndDuelLure() { platform::DisposeOf(_duelLureSubscription); }
 
 void RadarLuresModel::Dispose() {
-  DisposeOf(_equippedSubscription);
-  DisposeOf(_duelSubscription);
+  platform::DisposeOf(_equippedSubscription);
+  platform::DisposeOf(_duelSubscription);
   EndDuelLure();
 }
 

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "game/ui/animations/async_animation_state.h"
+#include "game/ui/widgets/tween_face.h"
 #include "platform/async/cancellation.h"
 #include "platform/async/task.h"
 #include "platform/engine/game_object.h"
@@ -98,14 +99,6 @@ class OriginalLocationHolder final : public platform::engine::Component {
 
  private:
   bool _waitingFirstFrameEnd = false;
-};
-
-// A tween ready to play: Play(onComplete) calls onComplete once when it ends.
-class ITween {
- public:
-  virtual ~ITween() = default;
-  virtual void Play() = 0;
-  virtual void Play(std::function<void()> onComplete) = 0;
 };
 
 class BuildableAnimationManager final : public IAnimationManager {

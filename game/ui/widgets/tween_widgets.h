@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/ui/widgets/tween_face.h"
 #include "platform/engine/animation_curve.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/routine.h"
@@ -24,13 +25,6 @@ class LocalisationDataProvider;
 namespace game::ui {
 
 enum class AutoStartTween : int32_t { None = 0, Start = 1, OnEnable = 2 };
-
-class ITween {
- public:
-  virtual ~ITween() = default;
-  virtual void Play() = 0;
-  virtual void Play(std::function<void()> onComplete) = 0;
-};
 
 class TweenAlpha final : public platform::engine::Component, public ITween {
  public:

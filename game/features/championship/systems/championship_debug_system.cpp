@@ -30,8 +30,6 @@ Task<void> LogFailures(Start start) {
   }
 }
 
-platform::DateTime Now() { return Quellbay::Utils::CustomDateTimeUtils::Now(); }
-
 }  // namespace
 
 std::string LogEvent::ToString() const { return platform::FormatText("LogEvent {{ Timestamp = {0} }}", Timestamp); }
@@ -124,7 +122,7 @@ void ChampionshipDebugSystem::SetRawData(const ::Common::Protocol::Data::Champio
 void ChampionshipDebugSystem::LogPlayerScore(int32_t score) {
   if (!OnPlayerScoreLogEvent.HasSubscribers()) return;
   PlayerScoreEvent event;
-  event.Timestamp = Now();
+  event.Timestamp = Quellbay::Utils::CustomDateTimeUtils::Now();
   event.Score = score;
   OnPlayerScoreLogEvent.Invoke(event);
 }
@@ -132,7 +130,7 @@ void ChampionshipDebugSystem::LogPlayerScore(int32_t score) {
 void ChampionshipDebugSystem::LogBotScore(int32_t score) {
   if (!OnBotScoreLogEvent.HasSubscribers()) return;
   BotScoreEvent event;
-  event.Timestamp = Now();
+  event.Timestamp = Quellbay::Utils::CustomDateTimeUtils::Now();
   event.Score = score;
   OnBotScoreLogEvent.Invoke(event);
 }
@@ -140,7 +138,7 @@ void ChampionshipDebugSystem::LogBotScore(int32_t score) {
 void ChampionshipDebugSystem::LogPlayerScore(int32_t score, Quellbay::Utils::ValueRange<int32_t> hunterScoreBox) {
   if (!OnBotHunterScoreLogEvent.HasSubscribers()) return;
   BotHunterScoreEvent event;
-  event.Timestamp = Now();
+  event.Timestamp = Quellbay::Utils::CustomDateTimeUtils::Now();
   event.Score = score;
   event.HunterScoreBox = hunterScoreBox;
   OnBotHunterScoreLogEvent.Invoke(event);

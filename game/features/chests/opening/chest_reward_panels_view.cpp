@@ -21,20 +21,19 @@ namespace {
 using ::Common::Base::Types::Structs::ItemValue;
 using player_state::SimpleCardType;
 using ui::PanelTargetType;
-using ui::UiObject;
 
 int64_t Milliseconds(double seconds) { return static_cast<int64_t>(std::lround(seconds * 1000)); }
 
 template <class TView>
-std::vector<UiObject> ObjectsOf(const std::vector<std::shared_ptr<TView>>& views) {
-  std::vector<UiObject> objects;
+std::vector<ui::UiObject> ObjectsOf(const std::vector<std::shared_ptr<TView>>& views) {
+  std::vector<ui::UiObject> objects;
   for (const auto& view : views) objects.push_back(platform::engine::SharedOf(view->gameObject()));
   return objects;
 }
 
 // The view whose object landed goes back to its pool.
 template <class TView, class TPool>
-void ReturnView(const std::vector<std::shared_ptr<TView>>& views, TPool& pool, const UiObject& landed) {
+void ReturnView(const std::vector<std::shared_ptr<TView>>& views, TPool& pool, const ui::UiObject& landed) {
   const auto found = std::find_if(views.begin(), views.end(), [&](const auto& view) { return &view->gameObject() == landed.get(); });
   if (found != views.end()) pool.Despawn(*found);
 }
@@ -176,7 +175,7 @@ ui::FlyData ChestRewardPanelsView::ToPanel(const std::shared_ptr<platform::engin
 
 void ChestRewardPanelsView::MoveLures(const Callback& done) {
   auto data = ToPanel(_lurePanel->GetTarget(PanelTargetType::Panel));
-  data.OnEachFinished = [this](const UiObject& landed) {
+  data.OnEachFinished = [this](const ui::UiObject& landed) {
     _lurePanel->ToggleHighlight();
     if (_lureCardFactory) ReturnView(_lures, *_lureCardFactory, landed);
   };
@@ -191,7 +190,7 @@ void ChestRewardPanelsView::RodPanelCounterStep() {
 
 void ChestRewardPanelsView::MoveRods(const Callback& done) {
   auto data = ToPanel(_rodPanel->GetTarget(PanelTargetType::Panel));
-  data.OnEachFinished = [this](const UiObject& landed) {
+  data.OnEachFinished = [this](const ui::UiObject& landed) {
     RodPanelCounterStep();
     if (_rodCardFactory) ReturnView(_rods, *_rodCardFactory, landed);
   };
@@ -202,7 +201,7 @@ void ChestRewardPanelsView::MoveRods(const Callback& done) {
 
 void ChestRewardPanelsView::MoveRodParts(const Callback& done) {
   auto data = ToPanel(_rodPanel->GetTarget(PanelTargetType::Panel));
-  data.OnEachFinished = [this](const UiObject& landed) {
+  data.OnEachFinished = [this](const ui::UiObject& landed) {
     RodPanelCounterStep();
     platform::engine::Object::Destroy(landed.get());
   };
@@ -240,7 +239,7 @@ void ChestRewardPanelsView::MoveCurrencies(platform::engine::Vector3 start, cons
     auto group = ui::CurrenciesIconsSpawner::Spawn(transform(), start, icons, *_iconGroupPool, _currenciesIconPool, currency,
                                                    *_currenciesIconSettings);
     auto data = ToPanel(_currenciesPanel->GetTarget(currency));
-    data.OnEachFinished = [this, group, value](const UiObject& icon) {
+    data.OnEachFinished = [this, group, value](const ui::UiObject& icon) {
       group->DespawnIcon(icon);
       _currenciesPanel->ToggleIconHighlight(value);
     };
