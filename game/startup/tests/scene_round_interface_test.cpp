@@ -430,6 +430,8 @@ TEST_F(SceneInstallers, TheHubsCollectionsDotSitsOnTheRealButtonAndFollowsItsFla
   EXPECT_TRUE(dot.Shown());
   leaveHub();
   EXPECT_FALSE(dot.Shown());
+  EXPECT_TRUE(unhandled.empty());
+  EXPECT_EQ(engineLog->Texts(platform::engine::LogType::Exception), std::vector<std::string>{});
 }
 
 TEST_F(SceneInstallers, TheFlightsRunnerTicksAndTheRedDotConfiguratorsAreMade) {
