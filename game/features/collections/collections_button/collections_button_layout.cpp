@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "game/features/chests/views/chest_slot_view_controller.h"
 #include "game/features/collections/collections_button/collections_button_view.h"
+#include "game/ui/widgets/button_effects.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
 #include "platform/ui/widgets.h"
@@ -26,7 +26,7 @@ std::shared_ptr<CollectionsButtonView> BuildCollectionsButtonLayout(platform::en
   view->_button = button.GetComponent<platform::ui::Button>();
   if (!view->_button) view->_button = button.AddComponent<platform::ui::Button>();
   view->_progress = CollectionsButtonPart("Progress", at)->AddComponent<platform::ui::Text>();
-  view->_blink = CollectionsButtonPart("Blink", at)->AddComponent<chests::UiShiny>();
+  view->_blink = CollectionsButtonPart("Blink", at)->AddComponent<ui::UiShiny>();
   view->_redDotParent = CollectionsButtonPart("CollectionsButtonRedDot", at)->GetComponent<platform::engine::RectTransform>();
   return view;
 }

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "game/features/chests/views/chest_slot_view_controller.h"
+#include "game/ui/widgets/button_effects.h"
 #include "platform/engine/transform.h"
 #include "platform/ui/widgets.h"
 

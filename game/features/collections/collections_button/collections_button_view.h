@@ -17,7 +17,7 @@ namespace platform::ui {
 class Button;
 class Text;
 }  // namespace platform::ui
-namespace game::features::chests {
+namespace game::ui {
 class UiShiny;
 }
 
@@ -28,7 +28,7 @@ class CollectionsButtonView final : public platform::engine::Component, public f
   // Set in the layout.
   std::shared_ptr<platform::ui::Button> _button;
   std::shared_ptr<platform::ui::Text> _progress;
-  std::shared_ptr<chests::UiShiny> _blink;
+  std::shared_ptr<ui::UiShiny> _blink;
   std::shared_ptr<platform::engine::RectTransform> _redDotParent;
 
   platform::Event<>& Clicked() override { return _clicked; }

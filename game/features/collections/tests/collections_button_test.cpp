@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "game/features/chests/views/chest_slot_view_controller.h"
+#include "game/ui/widgets/button_effects.h"
 #include "game/features/collections/collections_button/collection_button_installer.h"
 #include "game/features/collections/collections_button/collections_button_layout.h"
 #include "game/features/collections/collections_button/collections_button_presenter.h"
