@@ -10,16 +10,15 @@
 #include <string>
 #include <vector>
 
-#include "game/ui/widgets/button_effects.h"
 #include "game/features/collections/collections_button/collection_button_installer.h"
 #include "game/features/collections/collections_button/collections_button_layout.h"
 #include "game/features/collections/collections_button/collections_button_presenter.h"
 #include "game/features/collections/collections_button/collections_button_view.h"
 #include "game/features/collections/tests/collections_fixture.h"
 #include "game/fishing/hub/collections_button_face.h"
+#include "game/player_state/currency_accounting.h"
 // The model and the localisation bound by instance still name their
 // constructors' dependencies, whose types must be complete.
-#include "game/player_state/currency_accounting.h"
 #include "game/player_state/item_consts.h"
 #include "game/player_state/user_inventory.h"
 #include "game/services/balancing/balancing_families.h"
@@ -31,6 +30,7 @@
 #include "game/services/localisation/localisation_data_provider.h"
 #include "game/services/localisation/storage_localisation_provider.h"
 #include "game/ui/screens_model.h"
+#include "game/ui/widgets/button_effects.h"
 #include "platform/di/assert_exception.h"
 #include "platform/di/di_container.h"
 #include "platform/engine/transform.h"
