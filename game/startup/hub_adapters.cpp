@@ -1,6 +1,8 @@
 #include "game/startup/hub_adapters.h"
 
 #include "game/features/championship/screens/championship_event_screen_layout.h"
+#include "game/features/collections/collections_button/collection_button_installer.h"
+#include "game/features/collections/collections_button/collections_button_layout.h"
 #include "game/features/daily_challenge/screens/daily_challenge_badge_layout.h"
 #include "game/features/daily_challenge/screens/daily_challenge_badge_view.h"
 #include "game/features/quest_events/presenters/quest_events_button_installer.h"
@@ -29,7 +31,9 @@ HudLayoutInstallers BuildHudLayouts(platform::engine::GameObject& root, platform
   installer->_interfaceController = hub;
   installer->_dailyChallengeBadgeView =
       features::daily_challenge::BuildDailyChallengeBadgeLayout(hub->_dailyChallengeBadgeButton->gameObject());
-  installer->_collectionButtonInstaller = hub->_collectionsButton->AddComponent<RecordingHubButtonInstaller>();
+  auto collectionsButton = hub->_collectionsButton->AddComponent<features::collections::CollectionButtonInstaller>();
+  collectionsButton->_collectionsButtonView = features::collections::BuildCollectionsButtonLayout(hub->_collectionsButton->gameObject());
+  installer->_collectionButtonInstaller = collectionsButton;
   installer->_rodSelectorButtonInstaller = root.AddComponent<RecordingHubButtonInstaller>();
   // Under the hub, so the button hides with it.
   auto questButton = root.AddComponent<features::quest_events::QuestEventsButtonInstaller>();

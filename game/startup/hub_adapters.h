@@ -1,9 +1,9 @@
 #pragma once
 // What the hub holds, filled by the scene builder: the championship banner,
-// the daily-challenge badge and the quest-events button with its installer,
-// and the collection and rod-selector buttons' installers of subsystems not
-// built yet, which record what they were asked and go when their subsystems
-// land.
+// the daily-challenge badge, the quest-events and collections buttons with
+// their installers, and the rod-selector button's installer of a subsystem
+// not built yet, which records what it was asked and goes when its subsystem
+// lands.
 #include <memory>
 #include <string>
 #include <vector>

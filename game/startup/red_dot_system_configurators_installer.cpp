@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "game/fishing/hub/card_menu_red_dot_strategies.h"
+#include "game/fishing/hub/collections_button_face.h"
 #include "game/fishing/hub/hub_red_dot_strategies.h"
 #include "game/player_state/cards/cards_faces.h"
 #include "game/player_state/cards/rod_cards_red_dots.h"
@@ -12,7 +13,6 @@
 #include "game/ui/chest_slots_faces.h"
 #include "game/ui/free_chest_presenter_face.h"
 #include "game/features/quest_events/presenters/quest_chapters_red_dot_configurator.h"
-#include "game/stand_ins/red_dot_targets.h"
 #include "game/ui/quest_events_button_face.h"
 #include "game/player_state/shop_items.h"
 #include "game/fishing/shop_faces.h"
@@ -68,14 +68,6 @@ void BindCardsMenu(di::DiContainer& container, Make make) {
       .NonLazy();
 }
 
-// The scene's own when it binds one; otherwise a stand-in of the subsystem
-// that will (its views and data are not built yet).
-template <class T, class TStandIn = T>
-std::shared_ptr<T> OrStandIn(di::InjectContext& context) {
-  if (auto bound = context.Container->TryResolve<T>()) return bound;
-  return std::make_shared<TStandIn>();
-}
-
 }  // namespace
 
 void RedDotSystemConfiguratorsInstaller::InstallBindings() {
@@ -106,7 +98,7 @@ void RedDotSystemConfiguratorsInstaller::InstallBindings() {
   BindHub<ui::CollectionsButtonRedDotMainScreenConfigurator, gf::CollectionsButtonRedDotReadyToFishingStateStrategy>(
       container, false, [](di::InjectContext& c) {
         return std::make_shared<gf::CollectionsButtonRedDotReadyToFishingStateStrategy>(
-            R<ui::IRedDotService>(c), R<ui::IRedDotPriorityService>(c), OrStandIn<si::ICollectionsButtonView>(c), R<Deltas>(c));
+            R<ui::IRedDotService>(c), R<ui::IRedDotPriorityService>(c), R<gf::ICollectionsButtonView>(c), R<Deltas>(c));
       });
   BindHub<ui::ChestPanelRedDotMainScreenConfigurator, gf::ChestPanelRedDotReadyToFishingStateStrategy>(
       container, false, [](di::InjectContext& c) {

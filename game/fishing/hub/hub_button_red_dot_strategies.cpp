@@ -1,12 +1,12 @@
 #include "game/fishing/hub/hub_button_red_dot_strategies.h"
 
 #include "game/fishing/hud/fishing_game_interface_controller.h"
+#include "game/fishing/hub/collections_button_face.h"
 #include <algorithm>
 
 #include "game/player_state/cards/cards_faces.h"
 #include "game/player_state/chest_records.h"
 #include "game/stand_ins/hub_scene_services.h"
-#include "game/stand_ins/red_dot_targets.h"
 #include "game/ui/quest_events_button_face.h"
 #include "game/ui/chest_slots_faces.h"
 #include "game/ui/free_chest_presenter_face.h"
@@ -104,12 +104,12 @@ void ChestPanelRedDotReadyToFishingStateStrategy::Exit() {
 
 CollectionsButtonRedDotReadyToFishingStateStrategy::CollectionsButtonRedDotReadyToFishingStateStrategy(
     std::shared_ptr<ui::IRedDotService> redDotService, std::shared_ptr<ui::IRedDotPriorityService> priorityService,
-    std::shared_ptr<si::ICollectionsButtonView> button, std::shared_ptr<ui::RedDotDeltasSettings> deltas)
+    std::shared_ptr<ICollectionsButtonView> button, std::shared_ptr<ui::RedDotDeltasSettings> deltas)
     : _button(std::move(button)),
-      _dot(MarkHubRedDot(*redDotService, *priorityService, _button->Rect, deltas->CollectionsButtonRedDotReadyToFishingStateStrategy,
+      _dot(MarkHubRedDot(*redDotService, *priorityService, _button->Rect().get(), deltas->CollectionsButtonRedDotReadyToFishingStateStrategy,
                          ui::RedDotCategory::CollectionsButton, nullptr)) {}
 
-void CollectionsButtonRedDotReadyToFishingStateStrategy::Entry() { ShowOrDeactivate(*_dot, _button->RedDotActive); }
+void CollectionsButtonRedDotReadyToFishingStateStrategy::Entry() { ShowOrDeactivate(*_dot, _button->RedDotActive()); }
 void CollectionsButtonRedDotReadyToFishingStateStrategy::Exit() { _dot->Deactivate(); }
 
 QuestEventsButtonRedDotReadyToFishingStateStrategy::QuestEventsButtonRedDotReadyToFishingStateStrategy(

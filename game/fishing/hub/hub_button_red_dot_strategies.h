@@ -23,7 +23,6 @@ namespace game::player_state {
 class IChestsService;
 }  // namespace game::player_state
 namespace game::stand_ins {
-class ICollectionsButtonView;
 class FreeChestTimerButtonView;
 }  // namespace game::stand_ins
 namespace game::ui {
@@ -43,6 +42,7 @@ class RectTransform;
 namespace game::fishing {
 
 class FishingGameInterfaceController;
+class ICollectionsButtonView;
 
 // A hidden dot on `rect`, bound to `model` when given, registered under
 // `category`.
@@ -108,14 +108,14 @@ class CollectionsButtonRedDotReadyToFishingStateStrategy final : public HubRedDo
  public:
   CollectionsButtonRedDotReadyToFishingStateStrategy(std::shared_ptr<ui::IRedDotService> redDotService,
                                                      std::shared_ptr<ui::IRedDotPriorityService> priorityService,
-                                                     std::shared_ptr<stand_ins::ICollectionsButtonView> button,
+                                                     std::shared_ptr<ICollectionsButtonView> button,
                                                      std::shared_ptr<ui::RedDotDeltasSettings> deltas);
   void Entry() override;
   void Exit() override;
   const std::shared_ptr<ui::IRedDotController>& Dot() const { return _dot; }
 
  private:
-  std::shared_ptr<stand_ins::ICollectionsButtonView> _button;
+  std::shared_ptr<ICollectionsButtonView> _button;
   std::shared_ptr<ui::IRedDotController> _dot;
 };
 

@@ -11,13 +11,14 @@
 
 #include "game/features/quest_events/views/quest_events_button_view.h"
 #include "game/features/quest_events/views/quest_events_views_layout.h"
+#include "game/fishing/hub/collections_button_face.h"
 #include "game/fishing/tests/chest_faces_doubles.h"
 #include "game/fishing/tests/red_dot_test_support.h"
 #include "game/player_state/testing/lure_cards.h"
 #include "game/player_state/testing/fake_chests_service.h"
 #include "game/stand_ins/hub_scene_services.h"
-#include "game/stand_ins/red_dot_targets.h"
 #include "game/ui/red_dots/red_dot_deltas_settings.h"
+#include "platform/engine/transform.h"
 
 namespace game::fishing::testing {
 namespace {
@@ -172,29 +173,47 @@ TEST(HubFreeChestDot, FollowsTheFreeChestAlsoOutsideTheHub) {
   EXPECT_TRUE(Visible(*strategy.Dot()));
 }
 
+// The collections button as the strategy reads it: its flag and anchor.
+class CollectionsButtonDouble final : public ICollectionsButtonView {
+ public:
+  platform::Event<>& Clicked() override { return clicked; }
+  bool RedDotActive() const override { return redDot; }
+  std::shared_ptr<platform::engine::RectTransform> Rect() const override { return rect; }
+  void SetProgress(std::string) override {}
+  void ToggleBlinking(bool) override {}
+  void ToggleRedDot(bool value) override { redDot = value; }
+
+  platform::Event<> clicked;
+  bool redDot = false;
+  std::shared_ptr<platform::engine::RectTransform> rect = std::make_shared<platform::engine::RectTransform>();
+};
+
 // The collections and quest-events buttons decide their own dots; the
 // strategy reads the flag at each entry, not once.
 TEST(HubButtonDots, TheButtonsFlagIsReadAtEachEntry) {
   HubDots hub;
-  auto collections = std::make_shared<si::ICollectionsButtonView>();
+  auto collections = std::make_shared<CollectionsButtonDouble>();
   // The main screen's real quest events button: its dot sits on its anchor.
   auto quests = features::quest_events::BuildQuestEventsButtonLayout(nullptr);
   CollectionsButtonRedDotReadyToFishingStateStrategy collectionsDot(hub.dots, hub.priorities, collections, hub.deltas);
   QuestEventsButtonRedDotReadyToFishingStateStrategy questsDot(hub.dots, hub.priorities, quests, hub.deltas);
   EXPECT_EQ(hub.priorities->log, (std::vector<std::string>{"Register 2", "Register 8"}));
-  EXPECT_EQ(hub.dots->targets.back(), quests->Rect().get());
+  EXPECT_EQ(hub.dots->targets, (std::vector<platform::engine::RectTransform*>{collections->Rect().get(), quests->Rect().get()}));
   collectionsDot.Entry();
   questsDot.Entry();
   EXPECT_FALSE(Visible(*collectionsDot.Dot()));
   EXPECT_FALSE(Visible(*questsDot.Dot()));
   collectionsDot.Exit();
   questsDot.Exit();
-  collections->RedDotActive = true;
+  collections->ToggleRedDot(true);
   quests->ToggleRedDot(true);
   collectionsDot.Entry();
   questsDot.Entry();
   EXPECT_TRUE(Visible(*collectionsDot.Dot()));
   EXPECT_TRUE(Visible(*questsDot.Dot()));
+  // A change while the hub lasts waits for the next entry.
+  collections->ToggleRedDot(false);
+  EXPECT_TRUE(Visible(*collectionsDot.Dot()));
   collectionsDot.Exit();
   questsDot.Exit();
   EXPECT_FALSE(Fake(collectionsDot.Dot()).Active);

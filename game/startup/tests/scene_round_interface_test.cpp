@@ -14,6 +14,7 @@
 
 #include "game/features/cards_menu/lure_upgrade_controller.h"
 #include "game/features/chests/opening/chest_reward_panels_view.h"
+#include "game/features/collections/collections_button/collections_button_view.h"
 #include "game/features/chests/opening/chest_reward_view.h"
 #include "game/features/duels/screens/duel_interface_controller.h"
 #include "game/features/duels/screens/duel_lure_cards.h"
@@ -37,6 +38,8 @@
 #include "game/ui/resources_bar.h"
 #include "game/ui/rewards_claim/boosters_panel.h"
 #include "game/ui/rewards_claim/currencies_panel.h"
+#include "game/fishing/hub/collections_button_face.h"
+#include "game/fishing/hub/hub_button_red_dot_strategies.h"
 #include "game/fishing/hud/booster_hints.h"
 #include "game/fishing/hud/core_mechanics_bars.h"
 #include "game/fishing/hud/current_lure_information.h"
@@ -46,6 +49,8 @@
 #include "game/fishing/radar/radar_target_views.h"
 #include "game/networking/testing/fake_global_config.h"
 #include "game/player_state/testing/lure_cards.h"
+#include "game/services/collection_rewards/collection_rewards_data.h"
+#include "game/state_machine/fishing_game_state_machine.h"
 #include "game/features/quest_events/presenters/quest_chapters_red_dot_configurator.h"
 #include "game/startup/location_scene.h"
 #include "game/startup/location_scene_installers.h"
@@ -56,6 +61,7 @@
 #include "game/ui/red_dots/red_dot_controller.h"
 #include "game/ui/ui_builder/ui_root_carcase_model_provider.h"
 #include "libs/game_utils/app_events_data.h"
+#include "libs/game_utils/location_loading_strategy.h"
 #include "platform/engine/container_contexts.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/transform.h"
@@ -389,6 +395,43 @@ TEST_F(SceneInstallers, TheSceneMarksWithPooledDotsThatGoBackOnUnloading) {
   // The duel result screen's targets are the scene's.
   auto targets = scene->Resolve<ui::ICurrencyTargetProvider>();
   EXPECT_EQ(targets->SoftCurrencyTarget(), location.ui->_currencyTargetProvider->SoftCurrency.get());
+}
+
+// The hub's collections dot is a pooled dot on the real button's anchor: shown
+// on entering the hub while the button's flag is set, put away on leaving.
+TEST_F(SceneInstallers, TheHubsCollectionsDotSitsOnTheRealButtonAndFollowsItsFlag) {
+  using S = state_machine::FishingGameStates;
+  Load();
+  auto scene = Scene();
+  const auto view = std::dynamic_pointer_cast<features::collections::CollectionsButtonView>(
+      scene->Resolve<game::fishing::ICollectionsButtonView>());
+  ASSERT_NE(view, nullptr);
+  const auto strategy = scene->Resolve<game::fishing::CollectionsButtonRedDotReadyToFishingStateStrategy>();
+  auto& dot = dynamic_cast<ui::RedDotController&>(*strategy->Dot());
+  EXPECT_EQ(dot.transform().parent(), view->Rect().get());
+  EXPECT_FALSE(dot.Shown());
+
+  auto machine = scene->Resolve<state_machine::FishingGameStateMachine>();
+  Project()->Resolve<Quellbay::Utils::ILocationLoadingStrategy>()->OnSceneLoaded()();
+  ASSERT_TRUE(engine.StepUntil([&] { return machine->State() == S::Initial; }, 10));
+  const auto enterHub = [&] {
+    machine->OpenScreen(S::ReadyToFishing);
+    machine->CloseScreen();
+    ASSERT_EQ(machine->State(), S::ReadyToFishing);
+  };
+  const auto leaveHub = [&] { machine->OpenScreen(S::ReadyToFishing); };
+
+  enterHub();
+  EXPECT_FALSE(dot.Shown()) << "nothing waits";
+  leaveHub();
+  Project()->Resolve<services::collection_rewards::CollectionRewardsData>()->PendingRewardNewFishesAccess().Add({21});
+  ASSERT_TRUE(view->RedDotActive());
+  enterHub();
+  EXPECT_TRUE(dot.Shown());
+  leaveHub();
+  EXPECT_FALSE(dot.Shown());
+  EXPECT_TRUE(unhandled.empty());
+  EXPECT_EQ(engineLog->Texts(platform::engine::LogType::Exception), std::vector<std::string>{});
 }
 
 TEST_F(SceneInstallers, TheFlightsRunnerTicksAndTheRedDotConfiguratorsAreMade) {

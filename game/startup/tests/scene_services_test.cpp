@@ -15,8 +15,12 @@
 
 #include "game/features/cards_menu/cards_menu_page.h"
 #include "game/features/championship/championships_pages.h"
+#include "game/features/collections/collections_button/collection_button_installer.h"
+#include "game/features/collections/collections_button/collections_button_presenter.h"
+#include "game/features/collections/collections_button/collections_button_view.h"
 #include "game/features/quest_events/quest_events_page.h"
 #include "game/features/shop/shop_menu_page.h"
+#include "game/fishing/hub/collections_button_face.h"
 #include "game/fishing/hub/duels_unlock_ceremony.h"
 #include "game/fishing/hud/fishing_game_interface_controller.h"
 #include "game/fishing/hud/fishing_result.h"
@@ -83,13 +87,20 @@ TEST_F(SceneInstallers, TheHubReachesTheProjectAndRunsItsButtonsInstallersIntoTh
   const auto& installer = *location.hudLayouts.hub;
   auto provider = Project()->Resolve<Quellbay::Utils::ICrossSceneProvider<game::fishing::FishingGameInterfaceController>>();
   EXPECT_EQ(provider->Instance(), installer._interfaceController);
-  for (const auto& button : {installer._collectionButtonInstaller, installer._rodSelectorButtonInstaller}) {
-    const auto& into = std::dynamic_pointer_cast<RecordingHubButtonInstaller>(button)->InstalledInto;
-    ASSERT_EQ(into.size(), 1u);
-    EXPECT_EQ(into.front(), scene.get());
-  }
+  const auto& into = std::dynamic_pointer_cast<RecordingHubButtonInstaller>(installer._rodSelectorButtonInstaller)->InstalledInto;
+  ASSERT_EQ(into.size(), 1u);
+  EXPECT_EQ(into.front(), scene.get());
   // The quest button's installer put its view and presenters in the scene.
   EXPECT_TRUE(scene->HasBinding<game::ui::IQuestEventsButtonView>());
+  // The collections button's real installer sits on the hub's button and
+  // served the view laid out there, with its presenter.
+  const auto collections = std::dynamic_pointer_cast<features::collections::CollectionButtonInstaller>(installer._collectionButtonInstaller);
+  ASSERT_NE(collections, nullptr);
+  const auto& hubButton = installer._interfaceController->_collectionsButton->gameObject();
+  EXPECT_EQ(&collections->gameObject(), &hubButton);
+  EXPECT_EQ(&collections->_collectionsButtonView->gameObject(), &hubButton);
+  EXPECT_EQ(scene->Resolve<game::fishing::ICollectionsButtonView>().get(), collections->_collectionsButtonView.get());
+  EXPECT_TRUE(scene->HasBinding<features::collections::ICollectionsButtonPresenter>());
   // The hub holds the duel buttons' ceremonies the ceremonies state runs.
   const auto ceremonies = scene->Resolve<game::fishing::DuelsUnlockCeremonies>();
   EXPECT_EQ(installer._interfaceController->MainDuelsUnlockCeremony(), ceremonies->SimpleDuels);

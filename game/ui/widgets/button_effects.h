@@ -1,12 +1,24 @@
 #pragma once
 // The effect components of one button (pulses, shines, particles), switched
-// on and off together with the button's interactable state.
+// on and off together with the button's interactable state, and the shine.
 #include <memory>
 #include <vector>
 
 #include "platform/engine/game_object.h"
 
 namespace game::ui {
+
+// The sweep of light over a chest or a button; headless, it only records
+// whether it runs.
+class UiShiny final : public platform::engine::Component {
+ public:
+  void Play() { _playing = true; }
+  void Stop() { _playing = false; }
+  bool IsPlaying() const { return _playing; }
+
+ private:
+  bool _playing = false;
+};
 
 class ButtonEffects final : public platform::engine::Component {
  public:

@@ -137,7 +137,7 @@ struct ItemRig {
   std::shared_ptr<platform::ui::Button> button;
   std::shared_ptr<platform::ui::Text> timerText;
   std::shared_ptr<ChestSpriteController> picture;
-  std::shared_ptr<UiShiny> shiny;
+  std::shared_ptr<ui::UiShiny> shiny;
 };
 
 // A strip item of the layout, constructed and awake.

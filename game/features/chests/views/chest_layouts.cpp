@@ -108,7 +108,7 @@ void LayOutChestSlotItem(ChestSlotViewController& item, int32_t slotId) {
   root.GetComponent<engine::RectTransform>()->SetSizeDelta({ChestStripItemWidth, ChestStripItemHeight});
   item._slotId = slotId;
   item._button = root.AddComponent<widgets::Button>();
-  item._uiShiny = root.AddComponent<UiShiny>();
+  item._uiShiny = root.AddComponent<ui::UiShiny>();
   item._emptyChest = UiObject("Empty", at, false);
   item._shiningChest = UiObject("Shining", at, false);
   item._shiningChestAnimation = UiObject("ShiningAnimation", at, false);

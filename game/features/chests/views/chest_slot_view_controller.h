@@ -9,6 +9,7 @@
 #include "game/features/chests/views/chest_sprite_controller.h"
 #include "game/player_state/chest_records.h"
 #include "game/ui/view_controllers.h"
+#include "game/ui/widgets/button_effects.h"
 #include "platform/engine/transform.h"
 #include "platform/system/event.h"
 #include "platform/ui/animator.h"
@@ -19,17 +20,6 @@ class LocalisationDataProvider;
 }
 
 namespace game::features::chests {
-
-// The sweep of light over a chest; headless, it only records whether it runs.
-class UiShiny final : public platform::engine::Component {
- public:
-  void Play() { _playing = true; }
-  void Stop() { _playing = false; }
-  bool IsPlaying() const { return _playing; }
-
- private:
-  bool _playing = false;
-};
 
 class ChestSlotViewController : public ui::BaseViewController {
  public:
@@ -49,7 +39,7 @@ class ChestSlotViewController : public ui::BaseViewController {
   std::shared_ptr<ChestSpriteController> _chestSpriteController;
   std::shared_ptr<platform::engine::GameObject> _shiningChest;
   std::shared_ptr<platform::engine::GameObject> _shiningChestAnimation;
-  std::shared_ptr<UiShiny> _uiShiny;
+  std::shared_ptr<ui::UiShiny> _uiShiny;
   std::shared_ptr<platform::ui::Animator> _iconAnimator;
   std::shared_ptr<platform::engine::RectTransform> IconTransform;
   std::shared_ptr<platform::engine::GameObject> _emptyChest;
