@@ -104,6 +104,10 @@ void StarTrackTest::SetUp() {
       nullptr, std::make_shared<services::localisation::StorageLocalisationProvider>(), nullptr, nullptr, nullptr);
   cardServices = std::make_shared<ui::testing::CardViewServices>(
       ui::testing::CardViewServices::Atlases{{"area1LureTextures.spriteatlas", {"lure_7"}}, {"RodTextures.spriteatlas", {"rod"}}});
+  // Loaded at once: the cards' own pictures then arrive within the call
+  // rather than from the worker pool after the test.
+  cardServices->sprites->Create(da::BaseSpriteLoadData("area1LureTextures.spriteatlas", "lure_7"));
+  cardServices->sprites->Create(da::BaseSpriteLoadData("RodTextures.spriteatlas", "rod"));
 
   layout.StepSize = {200, 300};
   layout.ViewportSize = {2000, 400};
@@ -127,17 +131,23 @@ void StarTrackTest::SetUp() {
 }
 
 void StarTrackTest::TearDown() {
-  // Pictures never handed out: their loads are dropped, not left holding the views.
-  sprites->waiting.clear();
+  // Destroyed entries stop waiting; then the pictures never handed out are
+  // dropped, so their loads do not keep the views.
   track.reset();
   stepTemplate.reset();
   if (screen) engine::Object::Destroy(screen.get());
   if (templates) engine::Object::Destroy(templates.get());
   frames.Step();
+  while (!sprites->waiting.empty()) {
+    auto dropped = std::move(sprites->waiting);
+    sprites->waiting.clear();
+  }
   screen.reset();
   templates.reset();
   container.reset();
   pa::SetErrorSink({});
+  // A fault nobody looked at is a fault the test missed.
+  EXPECT_TRUE(unhandled.empty()) << unhandled.size() << " unobserved failures";
   BalancingTest::TearDown();
 }
 
