@@ -26,14 +26,23 @@ State& Current() {
   return state;
 }
 
+// Its seed is the main one with its bits turned, so the two never run in step.
+State& EffectsState() {
+  static State state = Seeded(std::random_device{}());
+  return state;
+}
+
 Random::Script* installedScript = nullptr;
 
 }  // namespace
 
-void Random::InitState(int32_t seed) { Current() = Seeded(static_cast<uint32_t>(seed)); }
+void Random::InitState(int32_t seed) {
+  Current() = Seeded(static_cast<uint32_t>(seed));
+  EffectsState() = Seeded(~static_cast<uint32_t>(seed));
+}
 
-uint32_t Random::Next() {
-  uint32_t* s = Current().s;
+uint32_t Random::Next(bool effects) {
+  uint32_t* s = (effects ? EffectsState() : Current()).s;
   uint32_t t = s[0] ^ (s[0] << 11);
   s[0] = s[1];
   s[1] = s[2];
@@ -67,9 +76,9 @@ int32_t Random::Range(int32_t min, int32_t maxExclusive) {
                               Below(static_cast<uint32_t>(min) - static_cast<uint32_t>(maxExclusive)));
 }
 
-float Random::Unit(float min, float max) {
+float Random::Unit(float min, float max, bool effects) {
   if (installedScript) return static_cast<float>(installedScript->NextUnit(min, max));
-  return static_cast<float>(Next() & 0x7FFFFFu) / 8388607.0f;
+  return static_cast<float>(Next(effects) & 0x7FFFFFu) / 8388607.0f;
 }
 
 float Random::value() { return Unit(0.0f, 1.0f); }
@@ -86,6 +95,8 @@ Vector3 Random::onUnitSphere() {
 // Exact at both ends and never outside the bounds, which a plain
 // min + (max - min) * t is not.
 float Random::Range(float min, float max) { return std::lerp(min, max, Unit(min, max)); }
+
+float Random::EffectRange(float min, float max) { return std::lerp(min, max, Unit(min, max, true)); }
 
 Random::Script::Script(std::vector<double> units, std::vector<int32_t> integers)
     : RandomScript(std::move(units), std::move(integers)) {

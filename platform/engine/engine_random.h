@@ -23,6 +23,11 @@ class Random {
   static float value();
   // A point on the sphere of radius 1, uniform over its surface (two draws).
   static Vector3 onUnitSphere();
+  // [min, max] from a stream of its own, seeded with the main one, for the
+  // engine's cosmetic effects (a tween's shake): what a screen animates then
+  // never moves the draws of play, so a seeded round plays the same whatever
+  // badges are shaking beside it. A script feeds it as it feeds the rest.
+  static float EffectRange(float min, float max);
 
   using Draw = platform::RandomScript::Draw;
 
@@ -41,11 +46,12 @@ class Random {
   };
 
  private:
-  static uint32_t Next();
+  // From the main stream, or the effects' one.
+  static uint32_t Next(bool effects = false);
   // Uniform in [0, bound) without modulo bias; bound > 0.
   static uint32_t Below(uint32_t bound);
   // [0, 1] for a draw between min and max.
-  static float Unit(float min, float max);
+  static float Unit(float min, float max, bool effects = false);
 };
 
 }  // namespace platform::engine

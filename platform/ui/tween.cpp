@@ -300,7 +300,7 @@ class RotationShakeTween final : public Tween {
     constexpr float kDegToRad = 3.14159265358979f / 180.0f;
     for (int k = 1; k < vibrato_; ++k) {
       const float decay = fadeOut_ ? 1.0f - static_cast<float>(k) / static_cast<float>(vibrato_) : 1.0f;
-      const float swing = engine::Random::Range(-randomness_, randomness_) * kDegToRad;
+      const float swing = engine::Random::EffectRange(-randomness_, randomness_) * kDegToRad;
       const float size = decay * std::abs(std::cos(swing));
       const float side = k % 2 == 1 ? 1.0f : -1.0f;
       offsets_[static_cast<size_t>(k)] = strength_ * (size * side);

@@ -114,7 +114,7 @@ TEST_F(ClientRunTest, OneSeedPlaysTheSameRoundsAndFightsTwice) {
 // The shipped balance lets a player both land fish and lose them; this
 // seed's rounds from the third on show both.
 TEST_F(ClientRunTest, APinnedSeedCatchesAndBreaksTheLineOverTenRounds) {
-  ASSERT_EQ(RunInProcess("data", 15, 10), 0) << output_;
+  ASSERT_EQ(RunInProcess("data", 16, 10), 0) << output_;
   ASSERT_EQ(Count(""), 10) << output_;
   EXPECT_GE(Count("; caught after "), 1) << output_;
   EXPECT_GE(Count("; line broke after "), 1) << output_;

@@ -25,6 +25,28 @@ TEST(EngineRandom, SeedGivesTheSameStream) {
   EXPECT_NE(draw(), first);
 }
 
+// A shaking badge beside a seeded round must not change the round: effect
+// draws come from their own stream, itself the same for one seed.
+TEST(EngineRandom, EffectDrawsLeaveTheMainStreamAndRepeatForASeed) {
+  Random::InitState(42);
+  std::vector<int> plain;
+  for (int i = 0; i < 20; ++i) plain.push_back(Random::Range(0, 1000));
+  Random::InitState(42);
+  std::vector<int> mixed;
+  std::vector<float> effects;
+  for (int i = 0; i < 20; ++i) {
+    effects.push_back(Random::EffectRange(-90.0f, 90.0f));
+    mixed.push_back(Random::Range(0, 1000));
+  }
+  EXPECT_EQ(mixed, plain);
+  Random::InitState(42);
+  for (const float effect : effects) {
+    EXPECT_EQ(Random::EffectRange(-90.0f, 90.0f), effect);
+    EXPECT_GE(effect, -90.0f);
+    EXPECT_LE(effect, 90.0f);
+  }
+}
+
 TEST(EngineRandom, IntRangesStayInBounds) {
   Random::InitState(7);
   std::set<int> seen;
