@@ -325,7 +325,39 @@ class RotationShakeTween final : public Tween {
   std::vector<engine::Vector3> offsets_;
 };
 
+// Euler angles from where the rotation stands at the start, each axis by its
+// shorter way round to the end.
+class RotationTween final : public Tween {
+ public:
+  RotationTween(engine::Transform& target, engine::Vector3 end, float duration) : Tween(duration), target_(&target), end_(end) {}
+
+ protected:
+  void Capture() override {
+    from_ = target_->eulerAngles();
+    const auto shorter = [](float from, float to) {
+      float d = std::fmod(to - from, 360.0f);
+      if (d > 180) d -= 360;
+      if (d <= -180) d += 360;
+      return d;
+    };
+    change_ = {shorter(from_.x, end_.x), shorter(from_.y, end_.y), shorter(from_.z, end_.z)};
+  }
+  void Render(float fraction) override { target_->SetRotation(engine::Quaternion::Euler(from_ + change_ * fraction)); }
+
+ private:
+  engine::Transform* target_;
+  engine::Vector3 end_;
+  engine::Vector3 from_{};
+  engine::Vector3 change_{};
+};
+
 }  // namespace
+
+TweenPtr Tweens::Rotate(engine::Transform& target, engine::Vector3 end, float duration, RotateMode) {
+  auto tween = std::make_shared<RotationTween>(target, end, duration);
+  tween->SetTarget(engine::SharedOf(target));
+  return TweenEngine::Get().Add(std::move(tween));
+}
 
 TweenPtr Tweens::ShakeRotation(engine::Transform& target, float duration, engine::Vector3 strength, int vibrato,
                                float randomness, bool fadeOut) {

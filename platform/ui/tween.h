@@ -28,6 +28,9 @@ class CanvasGroup;
 class Graphic;
 
 enum class LoopType { Restart, Yoyo };
+// How a rotation reaches its end angles: Fast takes the shorter way round on
+// each axis, never a whole turn or more.
+enum class RotateMode { Fast };
 using EaseFunction = std::function<float(float)>;
 
 class Tween : public std::enable_shared_from_this<Tween> {
@@ -152,6 +155,8 @@ class Tweens {
   static TweenPtr Scale(engine::Transform& target, engine::Vector3 end, float duration);
   static TweenPtr Scale(engine::Transform& target, float end, float duration);
   static TweenPtr AnchorPos(engine::RectTransform& target, engine::Vector2 end, float duration);
+  // The world rotation to the Euler angles `end`, in degrees.
+  static TweenPtr Rotate(engine::Transform& target, engine::Vector3 end, float duration, RotateMode mode = RotateMode::Fast);
   static TweenPtr Fade(CanvasGroup& target, float end, float duration);
   static TweenPtr Fade(Graphic& target, float end, float duration);
   // Rocks the local rotation about its start by a decaying random offset of

@@ -159,6 +159,8 @@ class Image final : public Graphic {
  public:
   ImageType type = ImageType::Simple;
   bool preserveAspect = false;
+  // Presses on parts of the picture less opaque than this are not its own.
+  float alphaHitTestMinimumThreshold = 0;
   std::shared_ptr<engine::Sprite> sprite() const { return sprite_; }
   void SetSprite(std::shared_ptr<engine::Sprite> sprite) { sprite_ = std::move(sprite); }
   std::shared_ptr<engine::Texture> mainTexture() const override { return sprite_ ? sprite_->texture : nullptr; }

@@ -436,5 +436,20 @@ TEST_F(UiTest, ARotationShakeDecaysAndEndsWhereItStarted) {
   EXPECT_NEAR(object->transform().localEulerAngles().z, 10, 1e-3);
 }
 
+// A rotation to Euler angles goes the shorter way round each axis, in world
+// space, whatever the parent's turn.
+TEST_F(UiTest, ARotationTakesTheShorterWayToItsWorldAngles) {
+  auto parent = GameObject::Create("Wheel");
+  auto object = GameObject::Create("Icon", &parent->transform());
+  object->transform().SetLocalEulerAngles({0, 0, 315});
+  auto tween = Tweens::Rotate(object->transform(), {0, 0, 45}, 1);
+  engine.Step(1, 0.5f);
+  EXPECT_NEAR(object->transform().eulerAngles().z, 0, 1e-3) << "through 0, not back through 180";
+  parent->transform().SetLocalEulerAngles({0, 0, 90});
+  engine.Step(1, 0.5f);
+  EXPECT_TRUE(tween->IsComplete());
+  EXPECT_NEAR(object->transform().eulerAngles().z, 45, 1e-3) << "the world angle, the parent's turn taken out";
+}
+
 }  // namespace
 }  // namespace platform::ui

@@ -39,13 +39,22 @@ class IRodBalancingProvider;
 
 namespace game::features::cards {
 
-class RodCardsSystem final : public platform::IDisposable {
+// The rod requests a player starts outside the rods tab: equipping and the
+// favourite mark, each answered through the state delta.
+class IRodCardsSystem {
+ public:
+  virtual ~IRodCardsSystem() = default;
+  virtual platform::async::Task<> EquipRodAsync(int16_t rodId) = 0;
+  virtual platform::async::Task<> SetRodFavoriteStatusAsync(int16_t rodId, bool isFavorite) = 0;
+};
+
+class RodCardsSystem final : public IRodCardsSystem, public platform::IDisposable {
  public:
   using Dependencies =
       platform::di::Deps<RodCardsData, services::balancing::IRodBalancingProvider, RodCardDataFactory, IRodsNetworkHandler,
                          player_state::UserInventory, networking::ApiOperationHandlerBinding, startup::AppEventsData,
                          platform::async::CancellationTokenSource>;
-  using Interfaces = platform::di::Contracts<platform::IDisposable>;
+  using Interfaces = platform::di::Contracts<IRodCardsSystem, platform::IDisposable>;
   using RodInfoDTO = ::Common::Protocol::Data::RodInfoDTO;
   using ChangePropertiesDTO = ::Common::Protocol::Data::ChangePropertiesDTO;
   using ItemValue = ::Common::Base::Types::Structs::ItemValue;
@@ -63,9 +72,9 @@ class RodCardsSystem final : public platform::IDisposable {
 
   platform::async::Task<> InitialiseRodsAsync(const std::optional<std::vector<RodInfoDTO>>& userRods);
   // Raises RodEquipped as soon as the request is under way.
-  platform::async::Task<> EquipRodAsync(int16_t rodId);
+  platform::async::Task<> EquipRodAsync(int16_t rodId) override;
   platform::async::Task<> UpgradeRodPartAsync(int16_t rodId, ::Common::Base::Types::Enums::RodParameterType part);
-  platform::async::Task<> SetRodFavoriteStatusAsync(int16_t rodId, bool isFavorite);
+  platform::async::Task<> SetRodFavoriteStatusAsync(int16_t rodId, bool isFavorite) override;
   bool Initialised() const { return _initialised; }
   void Dispose() override;
 
