@@ -1,8 +1,7 @@
 #pragma once
 // The flight destinations' views until the screens that own them exist:
 // the hub's lures button is real; until the resources bar exists its
-// currencies and player info land on the hub itself, and the rod selector
-// has no rect yet.
+// currencies and player info land on the hub itself.
 #include <memory>
 
 #include "game/ui/flying_items/fly_destinations.h"
@@ -25,12 +24,6 @@ class StandInResourceGroupFlyTargets final : public ui::IResourceGroupFlyTargets
  private:
   platform::engine::RectTransform* HubRect() const;
   std::shared_ptr<fishing::FishingGameInterfaceController> _hub;
-};
-
-class StandInRodSelectorFlyTarget final : public ui::IRodSelectorFlyTarget {
- public:
-  using Dependencies = platform::di::Deps<>;
-  platform::engine::RectTransform* FloatingChild() const override { return nullptr; }
 };
 
 class HubLuresButtonFlyTarget final : public ui::ILuresButtonFlyTarget {

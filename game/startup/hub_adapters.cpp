@@ -8,11 +8,14 @@
 #include "game/features/quest_events/presenters/quest_events_button_installer.h"
 #include "game/features/quest_events/views/quest_events_button_view.h"
 #include "game/features/quest_events/views/quest_events_views_layout.h"
+#include "game/features/rod_selector/rod_selector_installers.h"
+#include "game/features/rod_selector/rod_selector_layouts.h"
 #include "game/fishing/hud/current_lure_card.h"
 #include "game/fishing/hud/fishing_game_interface_controller.h"
 #include "game/fishing/hud/fishing_result.h"
 #include "game/fishing/hud/hud_layouts.h"
 #include "game/fishing/hud/view_injection.h"
+#include "game/startup/location_scene_objects.h"
 #include "game/ui/cards/card_view_layouts.h"
 #include "game/ui/cards/lure_card_view.h"
 #include "platform/engine/transform.h"
@@ -34,7 +37,10 @@ HudLayoutInstallers BuildHudLayouts(platform::engine::GameObject& root, platform
   auto collectionsButton = hub->_collectionsButton->AddComponent<features::collections::CollectionButtonInstaller>();
   collectionsButton->_collectionsButtonView = features::collections::BuildCollectionsButtonLayout(hub->_collectionsButton->gameObject());
   installer->_collectionButtonInstaller = collectionsButton;
-  installer->_rodSelectorButtonInstaller = root.AddComponent<RecordingHubButtonInstaller>();
+  // Over the hub, so the button hides with it; it floats over the rod.
+  const auto rodSelectorButton =
+      location_objects::InstantiateLayout(features::rod_selector::RodSelectorButtonLayoutAddress, &hub->transform());
+  installer->_rodSelectorButtonInstaller = rodSelectorButton->GetComponentInChildren<features::rod_selector::RodSelectorButtonInstaller>(true);
   // Under the hub, so the button hides with it.
   auto questButton = root.AddComponent<features::quest_events::QuestEventsButtonInstaller>();
   questButton->_questEventsButtonView = features::quest_events::BuildQuestEventsButtonLayout(&hub->transform());

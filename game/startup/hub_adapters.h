@@ -1,9 +1,7 @@
 #pragma once
 // What the hub holds, filled by the scene builder: the championship banner,
-// the daily-challenge badge, the quest-events and collections buttons with
-// their installers, and the rod-selector button's installer of a subsystem
-// not built yet, which records what it was asked and goes when its subsystem
-// lands.
+// the daily-challenge badge, and the quest-events, collections and
+// rod-selector buttons with their installers.
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,12 +19,6 @@ class FishingResultInstaller;
 }  // namespace game::fishing
 
 namespace game::startup {
-
-class RecordingHubButtonInstaller final : public ui::HubButtonInstallerBase {
- public:
-  void Install(platform::di::DiContainer& container) override { InstalledInto.push_back(&container); }
-  std::vector<const platform::di::DiContainer*> InstalledInto;
-};
 
 // The hub's lure cards take their pictures' services from the scene's
 // container once it has resolved.

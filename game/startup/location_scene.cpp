@@ -32,6 +32,7 @@
 #include "game/features/reward_screens/claim_flows/claim_flow_layouts.h"
 #include "game/features/reward_screens/rewards_popup/rewards_popup_layouts.h"
 #include "game/features/reward_screens/results/result_screens_installers.h"
+#include "game/features/rod_selector/rod_selector_layouts.h"
 #include "game/stand_ins/tutorial_scene_services.h"
 #include "game/startup/location_scene_installers.h"
 #include "game/startup/location_scene_objects.h"
@@ -174,6 +175,7 @@ void LocationScene::Build() {
   BuildResultScreens();
   BuildAreaPopups();
   BuildRewardsPopup();
+  BuildRodSelector();
   BuildClaimPopups();
 
   audio->_reelAudioSettings = fishing::ReelAudioSettings::FromJson(nlohmann::json::parse(ReelAudioSettingsValues()));
@@ -224,6 +226,7 @@ void RegisterLocationLayouts() {
   features::reward_screens::RegisterResultScreensLayouts();
   ui::RegisterUpperComboCounterLayout();
   features::reward_screens::RegisterAreaScreensLayouts();
+  features::rod_selector::RegisterRodSelectorLayouts();
 }
 
 void RegisterLocationScenes() {

@@ -145,6 +145,9 @@ struct LocationScene {
   // layouts, each with the installer the scene's container runs.
   std::vector<std::shared_ptr<platform::engine::GameObject>> areaPopupLayouts;
   std::vector<std::shared_ptr<platform::engine::GameObject>> rewardsPopupLayouts;
+  // The rod selector's wheel from its catalogue layout, with the installer
+  // the scene's container runs; its floating button is the hub's.
+  std::shared_ptr<platform::engine::GameObject> rodSelectorLayout;
   std::shared_ptr<platform::engine::GameObject> controllers;
   std::shared_ptr<ServerResponseLoaderInstaller> loader;
   std::shared_ptr<platform::engine::GameObjectContextComponent> loaderContext;
@@ -198,6 +201,7 @@ struct LocationScene {
   void BuildResultScreens();
   void BuildAreaPopups();
   void BuildRewardsPopup();
+  void BuildRodSelector();
   // Build, with the scene context's root inactive.
   void BuildInactive();
 };

@@ -38,8 +38,10 @@
 #include "game/features/reward_screens/claim_flows/claim_flow_layouts.h"
 #include "game/features/reward_screens/claim_flows/claim_popup_installer.h"
 #include "game/features/reward_screens/results/result_screens_installers.h"
+#include "game/features/rod_selector/rod_selector_layouts.h"
 #include "game/stand_ins/tutorial_scene_services.h"
 #include "game/startup/location_scene_installers.h"
+#include "game/startup/location_scene_objects.h"
 #include "game/tutorial/lessons/tutorial_step1_pulling_settings.h"
 #include "game/ui/flying_items/fly_mechanics.h"
 #include "game/ui/flying_items/flying_element_overrides.h"
@@ -71,11 +73,7 @@ namespace game::startup {
 
 using platform::engine::GameObject;
 
-namespace {
-
-// One layout of the catalogue under `parent`, made at once (the template is
-// loaded first); the copy goes back to the catalogue when destroyed.
-std::shared_ptr<GameObject> InstantiateLayout(const std::string& address, platform::engine::Transform* parent) {
+std::shared_ptr<GameObject> location_objects::InstantiateLayout(const std::string& address, platform::engine::Transform* parent) {
   using platform::assets::Addressables;
   auto templateLoad = Addressables::LoadAssetAsync<GameObject>(address);
   templateLoad.WaitForCompletion();
@@ -91,6 +89,10 @@ std::shared_ptr<GameObject> InstantiateLayout(const std::string& address, platfo
   };
   return layout;
 }
+
+namespace {
+
+using location_objects::InstantiateLayout;
 
 // Made once the scene's container has resolved: the radar views' presenters.
 struct RadarPresenters {};
@@ -325,6 +327,16 @@ void LocationScene::BuildRewardsPopup() {
   namespace rs = features::reward_screens;
   auto installers = InstantiateWithInstallers({rs::RewardsPopupLayoutAddress}, &ui->_mainCanvas->transform(), rewardsPopupLayouts);
   context->AddInstaller([installers = std::move(installers)](platform::di::DiContainer& container) {
+    for (const auto& installer : installers) installer->InstallInto(container);
+  });
+}
+
+// The wheel's installer binds it, its presenter and its materials in the
+// scene's container, and its views are injected once that has resolved.
+void LocationScene::BuildRodSelector() {
+  rodSelectorLayout = InstantiateLayout(features::rod_selector::RodSelectionViewLayoutAddress, &ui->_mainCanvas->transform());
+  context->AddInstaller([installers = rodSelectorLayout->GetComponentsInChildren<platform::engine::MonoInstaller>(true)](
+                            platform::di::DiContainer& container) {
     for (const auto& installer : installers) installer->InstallInto(container);
   });
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The small makers the location scene's parts share: an object with a
 // component, an interface object with its rectangle, a component switched
-// off, a rectangle of a size.
+// off, a rectangle of a size, a copy of a catalogue layout.
 #include <memory>
 #include <string>
 
@@ -37,5 +37,9 @@ inline std::shared_ptr<platform::engine::RectTransform> Sized(const std::shared_
   rect->SetSizeDelta(size);
   return rect;
 }
+
+// One layout of the catalogue under `parent`, made at once (the template is
+// loaded first); the copy goes back to the catalogue when destroyed.
+std::shared_ptr<GameObject> InstantiateLayout(const std::string& address, platform::engine::Transform* parent);
 
 }  // namespace game::startup::location_objects

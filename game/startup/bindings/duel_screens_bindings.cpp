@@ -24,7 +24,6 @@
 #include "game/startup/bindings/settings_assets.h"
 #include "game/ui/flying_items/fly_mechanics.h"
 #include "game/ui/points_vfx_controller.h"
-#include "game/startup/duel_screen_stand_ins.h"
 #include "libs/game_utils/coroutine_manager.h"
 #include "game/stand_ins/main_menu_services.h"
 #include "platform/engine/game_object.h"
@@ -104,7 +103,6 @@ void BindDuelScreensScene(di::DiContainer& container) {
   InstallCanvasScreens<fd::SimpleDuelInterfaceControllerInstaller, fd::MasterDuelInterfaceControllerInstaller>(
       container, "DuelInterfaces", "in-duel interfaces");
   container.Bind<ui::IDuelInterfaceController>().To<fd::DuelInterfaceDecorator>().AsSingle();
-  container.Bind<ui::IRodSelectorButtonView>().To<RodSelectorButtonStandIn>().AsSingle();
 }
 
 }  // namespace game::startup::bindings

@@ -8,6 +8,6 @@ namespace game::startup::bindings {
 // Its settings assets: the chest info sprite names.
 void BindMainMenuSettings(platform::di::DiContainer& container);
 void BindMainMenu(platform::di::DiContainer& container);
-// The location scene's part: the rod-selector button and wheel.
+// The location scene's part; the rod selector binds itself.
 void BindMainMenuScene(platform::di::DiContainer& container);
 }  // namespace game::startup::bindings

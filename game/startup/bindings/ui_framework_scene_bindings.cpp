@@ -82,9 +82,9 @@ void GameUiInstaller::InstallBindings() {
 
   container.Bind<ui::IResourceGroupFlyTargets>().To<StandInResourceGroupFlyTargets>().AsSingle();
   // The booster slots' targets are the booster panel's, bound by its
-  // installer; the duel totals' are the duel screens'.
+  // installer; the duel totals' are the duel screens', the rod selector's
+  // its floating button's.
   container.Bind<ui::ILuresButtonFlyTarget>().To<HubLuresButtonFlyTarget>().AsSingle();
-  container.Bind<ui::IRodSelectorFlyTarget>().To<StandInRodSelectorFlyTarget>().AsSingle();
   container.Bind<ui::IUiElementTransformProvider>().To<ui::UiElementTransformProvider>().AsSingle();
   container.Install<ui::GameUiOverlayInstaller>(Filled(_gameUiOverlay, "GameUiInstaller", "_gameUiOverlay"));
   bindings::BindFlyingCardKinds(container);

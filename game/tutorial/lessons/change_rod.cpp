@@ -5,10 +5,12 @@
 #include "game/features/cards_menu/data/cards_menu_data.h"
 #include "game/features/cards_menu/tutorial/cards_menu_tutorial_data.h"
 #include "game/features/cards_menu/tutorial/cards_menu_tutorial_system.h"
+#include "game/features/rod_selector/button/rod_selector_button_view.h"
+#include "game/features/rod_selector/views/carousel_view.h"
+#include "game/features/rod_selector/views/rod_selector_view.h"
 #include "game/fishing/hud/fishing_game_interface_controller.h"
 #include "game/player_state/tutorial_state_model.h"
 #include "game/services/balancing/game_balancing_provider.h"
-#include "game/stand_ins/main_menu_services.h"
 #include "game/tutorial/lessons/guide_overlays.h"
 #include "game/tutorial/framework/subscription.h"
 #include "game/ui/toolkit/input_lock.h"
@@ -19,6 +21,7 @@
 #include "platform/engine/transform.h"
 #include "platform/system/exceptions.h"
 #include "platform/system/format.h"
+#include "platform/ui/widgets.h"
 
 namespace game::tutorial {
 
@@ -123,19 +126,21 @@ Task<void> ChangeRodTutorialReadyToFishingStateStrategy::PressSelectorButton(Can
 }
 
 Task<void> ChangeRodTutorialReadyToFishingStateStrategy::PickRod(int32_t rodId, CancellationToken token) {
-  stand_ins::RodSelectorView::CarouselItem item;
-  if (!_views.rodSelector->TryGetSelectorItemByRodId(rodId, item)) {
-    if (_views.rodSelector->Items.size() > 1) item = _views.rodSelector->Items[1];
+  std::shared_ptr<features::rod_selector::CarouselViewItem> item;
+  if (!_views.rodSelector->TryGetSelectorItemByRodId(static_cast<int16_t>(rodId), item)) {
+    const auto& carousel = _views.rodSelector->_carouselView;
+    if (carousel && carousel->Items.size() > 1) item = carousel->Items[1];
     Log::LogWarning(platform::FormatText("[Change rod tutorial] Can't find rod with id:{0}", rodId));
   }
   // A wheel without a second item leaves nothing to point at.
-  if (!item.button) throw platform::OperationCanceledException();
-  const auto target = ui::HighlightRectHolderUtils::GetHighlightRect(*item.button);
+  const auto button = item ? item->PressButton() : nullptr;
+  if (!button) throw platform::OperationCanceledException();
+  const auto target = ui::HighlightRectHolderUtils::GetHighlightRect(*button);
   _overlays.inputLock->MakeHole(target);
   _overlays.dimming->Start(target, ui::ArrowPosition::Right, true, true, false);
 
   auto clicked = std::make_shared<bool>(false);
-  Subscription click = item.button->onClick.Add([clicked, &click] {
+  Subscription click = button->onClick.Add([clicked, &click] {
     *clicked = true;
     click.Reset();
   });
@@ -155,8 +160,8 @@ Task<void> ChangeRodTutorialReadyToFishingStateStrategy::Equip(CancellationToken
     equip.Reset();
     equipAndFish.Reset();
   };
-  equip = _views.rodSelector->EquipButton->onClick.Add(onClick);
-  equipAndFish = _views.rodSelector->EquipAndFishButton->onClick.Add(onClick);
+  if (const auto button = _views.rodSelector->EquipButton()) equip = button->onClick.Add(onClick);
+  if (const auto button = _views.rodSelector->EquipFishingButton()) equipAndFish = button->onClick.Add(onClick);
   co_await WaitForClick(clicked, token);
   _overlays.inputLock->RemoveHolesAndDeactivate();
   _overlays.dimming->Stop(false);

@@ -19,10 +19,10 @@
 namespace platform::engine {
 class RectTransform;
 }
-namespace game::stand_ins {
+namespace game::features::rod_selector {
 class RodSelectorButtonView;
 class RodSelectorView;
-}  // namespace game::stand_ins
+}  // namespace game::features::rod_selector
 namespace game::features::cards_menu {
 class CardsMenuTutorialSystem;
 class ICardsMenuTutorialData;
@@ -58,8 +58,8 @@ class ChangeRodTutorialReadyToFishingStateStrategy final
   static constexpr const char* StepCancelled = "[Change rod tutorial] Step was cancelled, returning.";
 
   struct Views {
-    std::shared_ptr<stand_ins::RodSelectorButtonView> rodSelectorButton;
-    std::shared_ptr<stand_ins::RodSelectorView> rodSelector;
+    std::shared_ptr<features::rod_selector::RodSelectorButtonView> rodSelectorButton;
+    std::shared_ptr<features::rod_selector::RodSelectorView> rodSelector;
     std::shared_ptr<fishing::FishingGameInterfaceController> hub;
   };
   struct Overlays {

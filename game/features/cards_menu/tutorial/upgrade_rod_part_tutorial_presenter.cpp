@@ -4,10 +4,10 @@
 #include "game/features/cards_menu/tutorial/cards_menu_tutorial_data.h"
 #include "game/features/cards_menu/tutorial/cards_menu_tutorial_system.h"
 #include "game/networking/localisation_data_provider.h"
-#include "game/stand_ins/main_menu_services.h"
 #include "game/ui/duel_faces.h"
 #include "game/ui/page_systems.h"
 #include "game/ui/popup_service.h"
+#include "game/ui/rod_selector_faces.h"
 #include "game/ui/toolkit/highlight_arrows.h"
 #include "game/ui/toolkit/input_lock.h"
 #include "game/ui/toolkit/shadow_highlight.h"
@@ -21,6 +21,7 @@
 #include "platform/engine/transform.h"
 #include "platform/system/exceptions.h"
 #include "platform/system/format.h"
+#include "platform/ui/widgets.h"
 
 namespace game::features::cards_menu {
 
@@ -60,7 +61,7 @@ void Release(platform::DisposablePtr& subscription) {
 UpgradeRodPartTutorialPresenter::UpgradeRodPartTutorialPresenter(
     std::shared_ptr<CardsMenuTutorialSystem> system, std::shared_ptr<CardsMenuTutorialData> data,
     std::shared_ptr<ui::RodSelectorViewEntryData> rodSelectorEntry, std::shared_ptr<ui::RodsMenuViewEntryData> rodsMenuEntry,
-    std::shared_ptr<ui::IQbPopupService> popupService, std::shared_ptr<stand_ins::RodSelectorView> rodSelector,
+    std::shared_ptr<ui::IQbPopupService> popupService, std::shared_ptr<ui::IRodSelectorWheel> rodSelector,
     std::shared_ptr<ui::TutorialNpcController> guide, std::shared_ptr<ui::ShadowsUiHighlightController> shadows,
     std::shared_ptr<ui::ArrowsUiHighlightController> arrows, std::shared_ptr<ui::TapPointHighlightController> tapPoints,
     std::shared_ptr<ui::InputLockController> inputLock, std::shared_ptr<networking::ILocalisationDataProvider> localisation,
@@ -117,7 +118,7 @@ Task<void> UpgradeRodPartTutorialPresenter::ShowFirstStep() {
   auto frame = OneFrame(_token, _alive);
   if (!co_await frame) co_return;
 
-  const auto button = _views.rodSelector->RodsButton;
+  const auto button = _views.rodSelector->RodsButton();
   if (!button) {
     Log::LogWarning(NoRodsButton);
     OnRodsButtonPressed();

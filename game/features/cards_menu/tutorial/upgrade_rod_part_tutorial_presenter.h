@@ -18,13 +18,11 @@ class Button;
 namespace game::networking {
 class ILocalisationDataProvider;
 }
-namespace game::stand_ins {
-class RodSelectorView;
-}  // namespace game::stand_ins
 namespace game::ui {
 class ArrowsUiHighlightController;
 class InputLockController;
 class IQbPopupService;
+class IRodSelectorWheel;
 class RodSelectorViewEntryData;
 class RodsMenuViewEntryData;
 class ScalePulseController;
@@ -52,7 +50,7 @@ class UpgradeRodPartTutorialPresenter final : public platform::IDisposable {
     std::shared_ptr<ui::RodSelectorViewEntryData> rodSelectorEntry;
     std::shared_ptr<ui::RodsMenuViewEntryData> rodsMenuEntry;
     std::shared_ptr<ui::IQbPopupService> popupService;
-    std::shared_ptr<stand_ins::RodSelectorView> rodSelector;
+    std::shared_ptr<ui::IRodSelectorWheel> rodSelector;
   };
   struct Overlays {
     std::shared_ptr<ui::TutorialNpcController> guide;
@@ -64,7 +62,7 @@ class UpgradeRodPartTutorialPresenter final : public platform::IDisposable {
 
   using Dependencies =
       platform::di::Deps<CardsMenuTutorialSystem, CardsMenuTutorialData, ui::RodSelectorViewEntryData, ui::RodsMenuViewEntryData,
-                         ui::IQbPopupService, stand_ins::RodSelectorView, ui::TutorialNpcController, ui::ShadowsUiHighlightController,
+                         ui::IQbPopupService, ui::IRodSelectorWheel, ui::TutorialNpcController, ui::ShadowsUiHighlightController,
                          ui::ArrowsUiHighlightController, ui::TapPointHighlightController, ui::InputLockController,
                          networking::ILocalisationDataProvider, ui::IDuelFlowManager, platform::async::CancellationTokenSource>;
   using Interfaces = platform::di::Contracts<platform::IDisposable>;
@@ -73,7 +71,7 @@ class UpgradeRodPartTutorialPresenter final : public platform::IDisposable {
                                   std::shared_ptr<ui::RodSelectorViewEntryData> rodSelectorEntry,
                                   std::shared_ptr<ui::RodsMenuViewEntryData> rodsMenuEntry,
                                   std::shared_ptr<ui::IQbPopupService> popupService,
-                                  std::shared_ptr<stand_ins::RodSelectorView> rodSelector,
+                                  std::shared_ptr<ui::IRodSelectorWheel> rodSelector,
                                   std::shared_ptr<ui::TutorialNpcController> guide,
                                   std::shared_ptr<ui::ShadowsUiHighlightController> shadows,
                                   std::shared_ptr<ui::ArrowsUiHighlightController> arrows,
