@@ -16,6 +16,8 @@
 #include "game/features/cards_menu/tutorial/cards_menu_tutorial_data.h"
 #include "game/features/cards_menu/tutorial/cards_menu_tutorial_system.h"
 #include "game/features/cards_menu/tutorial/upgrade_rod_part_tutorial_presenter.h"
+#include "game/features/rod_selector/rod_selector_layouts.h"
+#include "game/features/rod_selector/views/rod_selector_view.h"
 #include "game/networking/custom_request_result_handler_provider.h"
 #include "game/networking/networking_error_handling_service.h"
 #include "game/networking/testing/pipeline_fakes.h"
@@ -23,7 +25,6 @@
 #include "game/player_state/locations_data.h"
 #include "game/player_state/testing/fake_game_balancing_provider.h"
 #include "game/player_state/testing/rod_cards.h"
-#include "game/stand_ins/main_menu_services.h"
 #include "game/tutorial/testing/tutorial_toolkit.h"
 #include "game/ui/testing/duel_flow_doubles.h"
 #include "game/ui/popup_service.h"
@@ -86,12 +87,9 @@ class RodsLessonsOverLoopback : public EndToEndTest {
     toolkit_ = std::make_unique<game::tutorial::testing::TutorialToolkit>(host_, texts_);
     popupService_ = std::make_shared<game::ui::QbPopupService>(rig_.stack, rig_.manager, rig_.manager, rig_.manager, nullptr,
                                                                rig_.layers);
-    auto selectorObject = toolkit_->MakeRect("RodSelector", {1200, 400}, {960, 540});
-    selector_ = selectorObject->gameObject().AddComponent<game::stand_ins::RodSelectorView>();
-    selector_->RodsButton = toolkit_->MakeRect("Rods", {160, 160}, {1700, 300}, &selectorObject->transform())
-                                ->gameObject()
-                                .AddComponent<platform::ui::Button>();
-    selector_->RodsButton->gameObject().AddComponent<platform::ui::Image>();
+    selector_ = game::features::rod_selector::BuildRodSelectorLayout(toolkit_->content.get(), nlohmann::json());
+    selector_->Show();
+    selector_->RodsButton()->transform().SetPosition({1700, 300, 0});
     auto rodsObject = platform::engine::GameObject::Create("RodsMenu");
     rodsObject->AddComponent<platform::engine::RectTransform>();
     rodsPopup_ = rodsObject->AddComponent<game::ui::testing::TestView>();
@@ -158,7 +156,7 @@ class RodsLessonsOverLoopback : public EndToEndTest {
   std::shared_ptr<game::ui::QbPopupService> popupService_;
   std::shared_ptr<game::ui::RodSelectorViewEntryData> selectorEntry_ = std::make_shared<game::ui::RodSelectorViewEntryData>();
   std::shared_ptr<game::ui::RodsMenuViewEntryData> rodsEntry_ = std::make_shared<game::ui::RodsMenuViewEntryData>();
-  std::shared_ptr<game::stand_ins::RodSelectorView> selector_;
+  std::shared_ptr<game::features::rod_selector::RodSelectorView> selector_;
   std::shared_ptr<game::ui::testing::TestView> rodsPopup_;
   std::shared_ptr<FCM::RodParametersView> parameters_;
   std::shared_ptr<FCM::UpgradeRodPartTutorialPresenter> presenter_;
@@ -174,8 +172,8 @@ TEST_F(RodsLessonsOverLoopback, TheUpgradeLessonsPassReachesTheFlagsItemBesideTh
   EXPECT_EQ(data_->UpgradeRodPartParameter().Value(), RodParameterType::Speed) << "the reel is affordable, the pole is not";
 
   OpenSelector();
-  ASSERT_TRUE(toolkit_->ArrowAt(*selector_->RodsButton->gameObject().GetComponent<platform::engine::RectTransform>()));
-  selector_->RodsButton->Click();
+  ASSERT_TRUE(toolkit_->ArrowAt(*selector_->RodsButton()->gameObject().GetComponent<platform::engine::RectTransform>()));
+  selector_->RodsButton()->Click();
   engine_.Step(1, 0.01f);
   EXPECT_FALSE(Overlay()) << "the press takes the first step down";
   CloseAll();

@@ -33,6 +33,8 @@ void RodSelectorButtonInstaller::Install(platform::di::DiContainer& container) {
   container.BindInterfacesAndSelfTo<RodSelectorButtonPresenter>().AsSingle().NonLazy();
 }
 
+void RodSelectorButtonInstaller::OnCloned(const platform::engine::CloneMap& map) { map.Remap(_rodSelectorButtonView); }
+
 void RodSelectorInstaller::InstallBindings() {
   auto& container = Container();
   const auto& view = Quellbay::Utils::Filled(_rodSelectorView, "RodSelectorInstaller", "_rodSelectorView");
@@ -45,5 +47,7 @@ void RodSelectorInstaller::InstallBindings() {
                                      view->gameObject().GetComponentsInChildren<platform::engine::Component>(true));
   container.BindInterfacesAndSelfTo<RodSelectorPresenter>().AsSingle().NonLazy();
 }
+
+void RodSelectorInstaller::OnCloned(const platform::engine::CloneMap& map) { map.Remap(_rodSelectorView); }
 
 }  // namespace game::features::rod_selector

@@ -22,7 +22,7 @@ class RodSelectorButtonInstaller final : public ui::HubButtonInstallerBase {
   void Install(platform::di::DiContainer& container) override;
 
  protected:
-  void OnCloned(const platform::engine::CloneMap& map) override { map.Remap(_rodSelectorButtonView); }
+  void OnCloned(const platform::engine::CloneMap& map) override;
 };
 
 class RodSelectorInstaller final : public platform::engine::MonoInstaller {
@@ -33,7 +33,7 @@ class RodSelectorInstaller final : public platform::engine::MonoInstaller {
   void InstallBindings() override;
 
  protected:
-  void OnCloned(const platform::engine::CloneMap& map) override { map.Remap(_rodSelectorView); }
+  void OnCloned(const platform::engine::CloneMap& map) override;
 };
 
 }  // namespace game::features::rod_selector

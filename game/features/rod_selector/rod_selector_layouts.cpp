@@ -32,7 +32,7 @@ using engine::Transform;
 using engine::Vector2;
 using services::balancing::AssetReader;
 
-constexpr float WheelRadius = 420;
+constexpr float WheelRadius = 380;
 constexpr float ChangeRodClipSeconds = 0.3f;
 
 std::shared_ptr<GameObject> UiPart(const std::string& name, Transform* parent, Vector2 at = {}, Vector2 size = {100, 100}) {
@@ -118,7 +118,7 @@ void LayOutAnimator(RodSelectorView& view, GameObject& object, const WheelValues
 }
 
 void LayOutWheel(RodSelectorView& view, Transform* root, const WheelValues& values) {
-  auto wheel = UiPart("Wheel", root, {0, -300}, {2 * WheelRadius, 2 * WheelRadius});
+  auto wheel = UiPart("Wheel", root, {0, -350}, {2 * WheelRadius, 2 * WheelRadius});
   auto carousel = wheel->AddComponent<CarouselView>();
   carousel->StartsFrom = values.startsFrom;
   carousel->_speed = values.speed;
@@ -172,13 +172,13 @@ std::shared_ptr<RodPartView> PartBar(const std::string& name, Transform* parent,
 }
 
 void LayOutDetails(RodSelectorView& view, Transform* root, const WheelValues& values) {
-  auto backgroundObject = UiPart("DetailsBackground", root, {0, 420}, {900, 700});
+  auto backgroundObject = UiPart("DetailsBackground", root, {0, 520}, {900, 600});
   auto background = backgroundObject->AddComponent<RodDetailsBackgroundView>();
-  background->_rarityBackground = PartOn<widgets::Image>("RarityBackground", &backgroundObject->transform(), {}, {900, 700});
-  background->_rarityBackgroundAux = PartOn<widgets::Image>("RarityBackgroundAux", &backgroundObject->transform(), {}, {900, 700});
+  background->_rarityBackground = PartOn<widgets::Image>("RarityBackground", &backgroundObject->transform(), {}, {900, 600});
+  background->_rarityBackgroundAux = PartOn<widgets::Image>("RarityBackgroundAux", &backgroundObject->transform(), {}, {900, 600});
   view._rodDetailsBackgroundView = background;
 
-  auto windowObject = UiPart("Details", root, {0, 420}, {900, 700});
+  auto windowObject = UiPart("Details", root, {0, 520}, {900, 600});
   auto details = windowObject->AddComponent<RodDetailsView>();
   details->_statsView = PartOn<RodStatsView>("Statistics", &windowObject->transform(), {300, 200});
   auto partsObject = UiPart("Parts", &windowObject->transform(), {150, -150}, {460, 280});
@@ -208,11 +208,12 @@ void LayOutDetails(RodSelectorView& view, Transform* root, const WheelValues& va
 }
 
 void LayOutButtons(RodSelectorView& view, Transform* root) {
-  view._closeButton = LabelledButton("CloseButton", root, {440, 860});
-  view._closeButtonAlt = LabelledButton("CloseButtonAlt", root, {0, -880});
-  view._rodsButton = LabelledButton("RodsButton", root, {-300, 20});
-  view._equipButton = LabelledButton("EquipButton", root, {300, 20});
-  view._equipFishingButton = LabelledButton("EquipFishingButton", root, {300, 20});
+  // Clear of the wheel and the details window, so presses reach them.
+  view._closeButton = LabelledButton("CloseButton", root, {420, 880});
+  view._closeButtonAlt = LabelledButton("CloseButtonAlt", root, {0, -900});
+  view._rodsButton = LabelledButton("RodsButton", root, {-330, -900});
+  view._equipButton = LabelledButton("EquipButton", root, {330, -900});
+  view._equipFishingButton = LabelledButton("EquipFishingButton", root, {330, -900});
   view._equipFishingButton->gameObject().SetActive(false);
 }
 

@@ -152,6 +152,33 @@ ProjectFixture::ProjectFixture(std::vector<std::pair<std::string, std::string>> 
                        {"address": "Assets/UI/Prefabs/Shop/ShopChestContents.prefab", "type": "template",
                         "file": "Layouts/Shop/ShopChestContents.json"},
                        {"address": "Assets/UI/Prefabs/ChestOpeningScreen/ChestOpening.prefab", "type": "template"},
+                       {"address": "Assets/UI/Prefabs/RodSelection/RodSelectionView.prefab", "type": "template",
+                        "file": "Layouts/RodSelection/RodSelectionView.json"},
+                       {"address": "Assets/UI/Prefabs/RodSelection/RodSelectorButton.prefab", "type": "template",
+                        "file": "Layouts/RodSelection/RodSelectorButton.json"},
+                       {"address": "RodTextures.spriteatlas", "type": "spriteatlas", "file": "Atlases/RodTextures.json"},
+                       {"address": "Materials/RodsSelector/Sector/Locked", "type": "material"},
+                       {"address": "Materials/RodsSelector/Sector/None", "type": "material"},
+                       {"address": "Materials/RodsSelector/Sector/Common", "type": "material"},
+                       {"address": "Materials/RodsSelector/Sector/Uncommon", "type": "material"},
+                       {"address": "Materials/RodsSelector/Sector/Rare", "type": "material"},
+                       {"address": "Materials/RodsSelector/Sector/Exceptional", "type": "material"},
+                       {"address": "Materials/RodsSelector/Sector/Legendary", "type": "material"},
+                       {"address": "Materials/RodsSelector/Sector/LockedRodIcon", "type": "material"},
+                       {"address": "Materials/RodsSelector/Details/Locked", "type": "material"},
+                       {"address": "Materials/RodsSelector/Details/None", "type": "material"},
+                       {"address": "Materials/RodsSelector/Details/Common", "type": "material"},
+                       {"address": "Materials/RodsSelector/Details/Uncommon", "type": "material"},
+                       {"address": "Materials/RodsSelector/Details/Rare", "type": "material"},
+                       {"address": "Materials/RodsSelector/Details/Exceptional", "type": "material"},
+                       {"address": "Materials/RodsSelector/Details/Legendary", "type": "material"},
+                       {"address": "Materials/RodsSelector/DetailsAux/Locked", "type": "material"},
+                       {"address": "Materials/RodsSelector/DetailsAux/None", "type": "material"},
+                       {"address": "Materials/RodsSelector/DetailsAux/Common", "type": "material"},
+                       {"address": "Materials/RodsSelector/DetailsAux/Uncommon", "type": "material"},
+                       {"address": "Materials/RodsSelector/DetailsAux/Rare", "type": "material"},
+                       {"address": "Materials/RodsSelector/DetailsAux/Exceptional", "type": "material"},
+                       {"address": "Materials/RodsSelector/DetailsAux/Legendary", "type": "material"},
                        {"address": "LuresMenu.prefab", "type": "template"},
                        {"address": "RodsMenu.prefab", "type": "template"},
                        {"address": "FishSplashes/FishSplash.prefab", "type": "template", "file": "FishSplashes/FishSplash.json"},
@@ -192,6 +219,9 @@ ProjectFixture::ProjectFixture(std::vector<std::pair<std::string, std::string>> 
   std::filesystem::create_directories(folder_ / "Atlases");
   std::filesystem::copy_file(std::filesystem::path(ORV_SHIPPED_RESOURCES) / "AssetCatalog" / "Atlases" / "TutorialNpc.json",
                              folder_ / "Atlases" / "TutorialNpc.json", std::filesystem::copy_options::overwrite_existing);
+  // The rods' pictures of the rod selector.
+  std::filesystem::copy_file(std::filesystem::path(ORV_SHIPPED_RESOURCES) / "AssetCatalog" / "Atlases" / "RodTextures.json",
+                             folder_ / "Atlases" / "RodTextures.json", std::filesystem::copy_options::overwrite_existing);
   // The area pictures of the area selector and the new-area popup.
   std::filesystem::copy_file(std::filesystem::path(ORV_SHIPPED_RESOURCES) / "AssetCatalog" / "Atlases" / "Areas.json",
                              folder_ / "Atlases" / "Areas.json", std::filesystem::copy_options::overwrite_existing);

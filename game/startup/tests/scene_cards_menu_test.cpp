@@ -19,7 +19,7 @@
 #include "game/features/cards_menu/tutorial/cards_menu_tutorial_data.h"
 #include "game/features/cards_menu/tutorial/cards_menu_tutorial_system.h"
 #include "game/features/quest_events/quest_events_page.h"
-#include "game/stand_ins/main_menu_services.h"
+#include "game/features/rod_selector/views/rod_selector_view.h"
 #include "game/player_state/cards/cards_faces.h"
 #include "game/player_state/player_state_model.h"
 #include "game/player_state/user_inventory.h"
@@ -107,6 +107,14 @@ class SceneCardsMenu : public SceneInstallers {
     Get<ui::LuresMenuViewEntrySystem>()->Deactivate();
     Get<ui::LuresMenuViewEntrySystem>()->Activate();
   }
+  // The rod selector opened from the hub, its rods button pressed once the
+  // wheel shows the rod it opened on.
+  void FromTheRodSelector() {
+    Get<ui::RodSelectorViewEntrySystem>()->ShowRodSelector();
+    const auto wheel = Get<features::rod_selector::RodSelectorView>();
+    ASSERT_TRUE(engine.StepUntil([&] { return wheel->SelectedRod() != nullptr && !wheel->IsAnimating(); }, 600));
+    ASSERT_TRUE(wheel->RodsButton()->Click());
+  }
   std::shared_ptr<cm::LuresMenuView> LuresTab() const {
     return ui::CastView<cm::LuresMenuView>(ui::detail::FirstOpen(*Get<ui::IQbPopupService>(), P::LuresMenu));
   }
@@ -192,8 +200,7 @@ INSTANTIATE_TEST_SUITE_P(
             "lures", int16_t{3}, std::nullopt},
         Way{"QuestRod", [](SceneCardsMenu& t) { t.FromTheQuestScreen([](auto& quests) { quests.GoToRodScreen(2); }); }, "rods",
             std::nullopt, int16_t{2}},
-        Way{"RodSelectorRodsButton", [](SceneCardsMenu& t) { t.Get<stand_ins::RodSelectorView>()->RodsButton->Click(); },
-            "rods", std::nullopt, int16_t{1}}),
+        Way{"RodSelectorRodsButton", [](SceneCardsMenu& t) { t.FromTheRodSelector(); }, "rods", std::nullopt, int16_t{1}}),
     [](const ::testing::TestParamInfo<Way>& info) { return std::string(info.param.name); });
 
 

@@ -19,6 +19,9 @@
 #include "game/features/collections/collections_button/collections_button_presenter.h"
 #include "game/features/collections/collections_button/collections_button_view.h"
 #include "game/features/quest_events/quest_events_page.h"
+#include "game/features/rod_selector/button/rod_selector_button_presenter.h"
+#include "game/features/rod_selector/button/rod_selector_button_view.h"
+#include "game/features/rod_selector/rod_selector_installers.h"
 #include "game/features/shop/shop_menu_page.h"
 #include "game/fishing/hub/collections_button_face.h"
 #include "game/fishing/hub/duels_unlock_ceremony.h"
@@ -87,9 +90,15 @@ TEST_F(SceneInstallers, TheHubReachesTheProjectAndRunsItsButtonsInstallersIntoTh
   const auto& installer = *location.hudLayouts.hub;
   auto provider = Project()->Resolve<Quellbay::Utils::ICrossSceneProvider<game::fishing::FishingGameInterfaceController>>();
   EXPECT_EQ(provider->Instance(), installer._interfaceController);
-  const auto& into = std::dynamic_pointer_cast<RecordingHubButtonInstaller>(installer._rodSelectorButtonInstaller)->InstalledInto;
-  ASSERT_EQ(into.size(), 1u);
-  EXPECT_EQ(into.front(), scene.get());
+  // The rod selector's button, over the hub, served into the scene with its
+  // presenter: the flights aimed at it and the duel states find it there.
+  const auto rodSelector = std::dynamic_pointer_cast<features::rod_selector::RodSelectorButtonInstaller>(installer._rodSelectorButtonInstaller);
+  ASSERT_NE(rodSelector, nullptr);
+  const auto rodSelectorButton = rodSelector->_rodSelectorButtonView;
+  EXPECT_TRUE(rodSelectorButton->transform().IsChildOf(installer._interfaceController->transform()));
+  EXPECT_EQ(scene->Resolve<game::ui::IRodSelectorFlyTarget>().get(), static_cast<game::ui::IRodSelectorFlyTarget*>(rodSelectorButton.get()));
+  EXPECT_EQ(scene->Resolve<game::ui::IRodSelectorButtonView>().get(), static_cast<game::ui::IRodSelectorButtonView*>(rodSelectorButton.get()));
+  EXPECT_TRUE(scene->HasBinding<features::rod_selector::IRodSelectorButtonPresenter>());
   // The quest button's installer put its view and presenters in the scene.
   EXPECT_TRUE(scene->HasBinding<game::ui::IQuestEventsButtonView>());
   // The collections button's real installer sits on the hub's button and

@@ -12,7 +12,6 @@
 #include "game/services/collection_rewards/collection_rewards_data.h"
 #include "game/features/duels/states/duel_chest_mechanics.h"
 #include "game/stand_ins/hub_scene_services.h"
-#include "game/stand_ins/main_menu_services.h"
 #include "game/stand_ins/round_end_services.h"
 #include "game/stand_ins/tutorial_scene_services.h"
 #include "game/tutorial/framework/binding_table.h"
@@ -24,6 +23,7 @@
 #include "game/tutorial/lessons/first_championship.h"
 #include "game/tutorial/lessons/first_duel_chest.h"
 #include "game/ui/popup_service.h"
+#include "game/ui/rod_selector_faces.h"
 #include "game/ui/toolkit/tap_points.h"
 #include "libs/game_utils/coroutine_manager.h"
 

@@ -1,13 +1,21 @@
-// The change-rod lesson on the hub: when it comes, what a missing, locked
-// or equipped tutorial rod does, the three guided taps and the pass, and a
-// lesson cut short by leaving the hub or by a higher priority.
+// The change-rod lesson on the hub over the rod selector's real button and
+// wheel: when it comes, what a missing, locked or equipped tutorial rod does,
+// the three guided taps and the pass, and a lesson cut short by leaving the
+// hub or by a higher priority.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "game/features/cards_menu/data/cards_menu_data.h"
+#include "game/features/rod_selector/button/rod_selector_button_view.h"
+#include "game/features/rod_selector/rod_selector_layouts.h"
+#include "game/features/rod_selector/testing/rod_selector_view_rig.h"
+#include "game/features/rod_selector/views/carousel_view.h"
+#include "game/features/rod_selector/views/follow_object_overlay.h"
+#include "game/features/rod_selector/views/rod_selector_view.h"
 #include "game/fishing/hud/fishing_game_interface_controller.h"
 #include "game/fishing/machine/activation_strategies_priority_manager.h"
 #include "game/player_state/testing/rod_cards.h"
-#include "game/stand_ins/main_menu_services.h"
 #include "game/tutorial/lessons/change_rod.h"
 #include "game/tutorial/tests/lesson_test_support.h"
 #include "game/tutorial/tests/rods_lessons_support.h"
@@ -15,6 +23,7 @@
 namespace game::tutorial::testing {
 namespace {
 
+namespace rs = features::rod_selector;
 using player_state::testing::MakeRodCard;
 using Companion = ChangeRodTutorialReadyToFishingStateStrategy;
 
@@ -49,18 +58,20 @@ class ChangeRodLesson : public LessonTest {
   void SetUp() override {
     LessonTest::SetUp();
     balancingProvider = LoadTutorialConfig({});
-    auto buttonObject = platform::engine::GameObject::Create("RodSelectorButton", toolkit->content.get());
-    buttonObject->AddComponent<platform::engine::RectTransform>();
-    selectorButton = buttonObject->AddComponent<stand_ins::RodSelectorButtonView>();
-    selectorButtonChild = Clickable("FloatingRod", {160, 160}, {1700, 600}, &buttonObject->transform());
-    selectorButtonChild->onClick += [this] { selectorButton->OnClickedEvent(); };
-
-    wheel = toolkit->MakeRect("RodSelector", {1200, 400}, {960, 540})->gameObject().AddComponent<stand_ins::RodSelectorView>();
-    wheel->Rods = {1, kTutorialRod, 3};
-    for (int i = 0; i < 3; ++i) wheel->Items.push_back({Clickable("Item" + std::to_string(i), {200, 200}, {600.f + 300 * i, 540})});
-    // The equip button sits where the hub's start-fishing button is.
-    wheel->EquipButton = Clickable("Equip", {200, 100}, {960, 200});
-    wheel->EquipAndFishButton = Clickable("EquipAndFish", {200, 100}, {1100, 200});
+    // The floating button over the rod, and the wheel with three rods, the
+    // tutorial rod second; its equip buttons where the hub's start-fishing
+    // button is, as the lesson points there.
+    selectorButton = rs::BuildRodSelectorButtonLayout(toolkit->content.get(), nlohmann::json());
+    selectorButton->Show();
+    selectorButton->_followObjectOverlay->gameObject().SetActive(true);
+    selectorButton->_followObjectOverlay->transform().SetPosition({1700, 600, 0});
+    selectorButtonChild = selectorButton->_openButton;
+    wheel = rs::BuildRodSelectorLayout(toolkit->content.get(), nlohmann::json());
+    views.Inject(*wheel);
+    wheel->Show();
+    DrawWheel({1, kTutorialRod, 3});
+    for (const auto& button : {wheel->EquipButton(), wheel->EquipFishingButton()})
+      button->transform().SetPosition({960, 200, 0});
 
     lessons.AnswerPasses(2);
     scene.RespondTutorialStep(2);
@@ -72,12 +83,13 @@ class ChangeRodLesson : public LessonTest {
     companion.reset();
     LessonTest::TearDown();
   }
-  std::shared_ptr<platform::ui::Button> Clickable(const std::string& name, platform::engine::Vector2 size,
-                                                  platform::engine::Vector2 at, platform::engine::Transform* parent = nullptr) {
-    auto button = toolkit->MakeRect(name, size, at, parent)->gameObject().AddComponent<platform::ui::Button>();
-    button->gameObject().AddComponent<platform::ui::Image>();
-    return button;
+  void DrawWheel(const std::vector<int16_t>& ids) {
+    std::vector<player_state::RodCardPtr> rods;
+    for (const auto id : ids) rods.push_back(rs::testing::WheelRod(id, id == 1));
+    auto drawing = wheel->SetRodsAsync(rods);
+    ASSERT_TRUE(rs::testing::RodSelectorViewServices::PumpUntil(scene.engine, [&] { return drawing.IsCompleted(); }));
   }
+  const platform::ui::Button& Sector(size_t index) const { return *wheel->_carouselView->Items.at(index)->PressButton(); }
   void AddLesson() {
     companion = std::make_shared<Companion>(Companion::Views{selectorButton, wheel, hub},
                                             Companion::Overlays{toolkit->dimming, toolkit->guide, toolkit->lock}, localisation,
@@ -105,6 +117,11 @@ class ChangeRodLesson : public LessonTest {
   bool PointsAt(const platform::ui::Button& button) const {
     return toolkit->ArrowAt(*button.gameObject().GetComponent<platform::engine::RectTransform>()) && toolkit->lock->IsActive();
   }
+  // The button's floating part, which holds the button.
+  bool PointsAtTheButton() const {
+    return toolkit->ArrowAt(*selectorButton->_followObjectOverlay->gameObject().GetComponent<platform::engine::RectTransform>()) &&
+           toolkit->lock->IsActive();
+  }
   bool Added() const { return activation->OverrideAdded().Value(); }
   int Lines(const std::string& line) const {
     const auto lines = scene.engineLog->Texts(platform::engine::LogType::Warning);
@@ -121,9 +138,10 @@ class ChangeRodLesson : public LessonTest {
   }
 
   std::shared_ptr<services::balancing::GameBalancingProvider> balancingProvider;
-  std::shared_ptr<stand_ins::RodSelectorButtonView> selectorButton;
+  rs::testing::RodSelectorViewServices views;
+  std::shared_ptr<rs::RodSelectorButtonView> selectorButton;
   std::shared_ptr<platform::ui::Button> selectorButtonChild;
-  std::shared_ptr<stand_ins::RodSelectorView> wheel;
+  std::shared_ptr<rs::RodSelectorView> wheel;
   std::shared_ptr<features::cards_menu::RodsMenuData> rods = PlayerRods();
   RodsLessonsState lessons{scene.inventory, rods};
   int Passes() { return static_cast<int>(lessons.Passes().size()); }
@@ -157,17 +175,17 @@ TEST_F(ChangeRodLesson, ThreeGuidedTapsPassTheLessonAndTheStrategyThenStopsReact
   AddLesson();
   ASSERT_TRUE(Added());
   EnterHub();
-  EXPECT_TRUE(PointsAt(*selectorButtonChild));
+  EXPECT_TRUE(PointsAtTheButton());
   EXPECT_EQ(toolkit->guide->_text->text(), "<ChoseRodText>");
-  TapButton(*wheel->EquipButton);
-  EXPECT_TRUE(PointsAt(*selectorButtonChild)) << "only the hole takes the tap";
+  TapButton(*wheel->EquipButton());
+  EXPECT_TRUE(PointsAtTheButton()) << "only the hole takes the tap";
 
   TapButton(*selectorButtonChild);
-  EXPECT_TRUE(PointsAt(*wheel->Items[1].button)) << "the tutorial rod's item";
-  TapButton(*wheel->Items[1].button);
+  EXPECT_TRUE(PointsAt(Sector(1))) << "the tutorial rod's item";
+  TapButton(Sector(1));
   scene.engine.Step();
   EXPECT_TRUE(toolkit->lock->IsActive());
-  TapButton(*wheel->EquipButton);
+  TapButton(*wheel->EquipButton());
   scene.engine.Step();
   EXPECT_EQ(Passes(), 1);
   EXPECT_FALSE(Added());
@@ -179,14 +197,14 @@ TEST_F(ChangeRodLesson, ThreeGuidedTapsPassTheLessonAndTheStrategyThenStopsReact
   EXPECT_FALSE(Added()) << "the passed lesson no longer tracks";
 }
 
-TEST_F(ChangeRodLesson, EquipAndFishEndsTheLastStepAsWell) {
+TEST_F(ChangeRodLesson, TheDuelsEquipButtonEndsTheLastStepAsWell) {
   AddLesson();
   EnterHub();
   TapButton(*selectorButtonChild);
-  TapButton(*wheel->Items[1].button);
+  TapButton(Sector(1));
   scene.engine.Step();
-  // Straight at the button, as the wheel's own layout lets it through.
-  wheel->EquipAndFishButton->Click();
+  wheel->SetDuelUIActive(true);
+  TapButton(*wheel->EquipFishingButton());
   scene.engine.Step();
   scene.engine.Step();
   EXPECT_EQ(Passes(), 1);
@@ -224,13 +242,13 @@ TEST_F(ChangeRodLesson, AnUnusableTutorialRodIsReportedAtEachHubEntryAndShowsNot
 }
 
 TEST_F(ChangeRodLesson, ARodMissingFromTheWheelSendsTheSecondStepToTheSecondItem) {
-  wheel->Rods = {7, 8, 9};
+  DrawWheel({7, 8, 9});
   AddLesson();
   EnterHub();
   TapButton(*selectorButtonChild);
   EXPECT_EQ(Lines("[Change rod tutorial] Can't find rod with id:2"), 1);
-  EXPECT_TRUE(PointsAt(*wheel->Items[1].button));
-  TapButton(*wheel->Items[1].button);
+  EXPECT_TRUE(PointsAt(Sector(1)));
+  TapButton(Sector(1));
   scene.engine.Step();
   EXPECT_TRUE(toolkit->lock->IsActive()) << "the lesson goes on to equipping";
 }
@@ -239,13 +257,13 @@ TEST_F(ChangeRodLesson, LeavingTheHubInTheSecondStepCancelsTheLessonAndTheNextEn
   AddLesson();
   EnterHub();
   TapButton(*selectorButtonChild);
-  ASSERT_TRUE(PointsAt(*wheel->Items[1].button));
+  ASSERT_TRUE(PointsAt(Sector(1)));
   LeaveHub();
   EXPECT_EQ(Lines(Companion::StepCancelled), 1);
   ExpectOverlayDown();
   EXPECT_EQ(Passes(), 0);
   EnterHub();
-  EXPECT_TRUE(PointsAt(*selectorButtonChild));
+  EXPECT_TRUE(PointsAtTheButton());
 }
 
 TEST_F(ChangeRodLesson, AReloadThroughTheSharedSourceEndsTheLesson) {
@@ -262,15 +280,15 @@ TEST_F(ChangeRodLesson, APreemptedLessonIsTakenDownOnTheHub) {
   AddLesson();
   EnterHub();
   TapButton(*selectorButtonChild);
-  ASSERT_TRUE(PointsAt(*wheel->Items[1].button));
+  ASSERT_TRUE(PointsAt(Sector(1)));
   const auto outranking = std::make_shared<Outranking>();
   scene.priorityManager->Register(outranking);
   scene.engine.Step(2);
   EXPECT_FALSE(Added());
   ExpectOverlayDown();
   EXPECT_EQ(Lines(Companion::StepCancelled), 1);
-  TapButton(*wheel->Items[1].button);
-  TapButton(*wheel->EquipButton);
+  TapButton(Sector(1));
+  TapButton(*wheel->EquipButton());
   EXPECT_EQ(Passes(), 0);
 }
 

@@ -8,10 +8,13 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "game/features/cards_menu/rods/rod_parameters_view.h"
 #include "game/features/cards_menu/tutorial/upgrade_rod_part_tutorial_presenter.h"
+#include "game/features/rod_selector/rod_selector_layouts.h"
+#include "game/features/rod_selector/views/rod_selector_view.h"
 #include "game/player_state/testing/rod_cards.h"
-#include "game/stand_ins/main_menu_services.h"
 #include "game/tutorial/tests/lesson_test_support.h"
 #include "game/tutorial/tests/rods_lessons_support.h"
 #include "game/ui/testing/duel_flow_doubles.h"
@@ -45,12 +48,11 @@ class UpgradeRodPartLesson : public LessonTest {
   void SetUp() override {
     LessonTest::SetUp();
     popups = std::make_shared<ui::QbPopupService>(rig.stack, rig.manager, rig.manager, rig.manager, nullptr, rig.layers);
-    auto selectorObject = toolkit->MakeRect("RodSelector", {1200, 400}, {960, 540});
-    selector = selectorObject->gameObject().AddComponent<stand_ins::RodSelectorView>();
-    selector->RodsButton = toolkit->MakeRect("Rods", {160, 160}, {1700, 300}, &selectorObject->transform())
-                               ->gameObject()
-                               .AddComponent<platform::ui::Button>();
-    selector->RodsButton->gameObject().AddComponent<platform::ui::Image>();
+    // The wheel as the scene lays it out, open, its rods button where the
+    // lesson's arrow is looked for.
+    selector = features::rod_selector::BuildRodSelectorLayout(toolkit->content.get(), nlohmann::json());
+    selector->Show();
+    selector->RodsButton()->transform().SetPosition({1700, 300, 0});
 
     auto rodsObject = platform::engine::GameObject::Create("RodsMenu");
     rodsObject->AddComponent<platform::engine::RectTransform>();
@@ -133,7 +135,7 @@ class UpgradeRodPartLesson : public LessonTest {
   std::shared_ptr<ui::RodSelectorViewEntryData> selectorEntry = std::make_shared<ui::RodSelectorViewEntryData>();
   std::shared_ptr<ui::RodsMenuViewEntryData> rodsEntry = std::make_shared<ui::RodsMenuViewEntryData>();
   std::shared_ptr<ui::testing::StillDuelFlowManager> duels = std::make_shared<ui::testing::StillDuelFlowManager>();
-  std::shared_ptr<stand_ins::RodSelectorView> selector;
+  std::shared_ptr<features::rod_selector::RodSelectorView> selector;
   std::shared_ptr<ui::testing::TestView> rodsPopup;
   std::shared_ptr<fcm::RodParametersView> parameters;
   std::vector<RodParameterType> pressed;
@@ -144,7 +146,7 @@ class UpgradeRodPartLesson : public LessonTest {
 TEST_F(UpgradeRodPartLesson, TheSelectorsRodsButtonThenTheReelsUpgradeButtonAndThePassAsTheSecondStepShows) {
   MakePresenter();
   OpenSelector();
-  const auto rodsButton = RectOf(*selector->RodsButton);
+  const auto rodsButton = RectOf(*selector->RodsButton());
   EXPECT_TRUE(toolkit->ArrowAt(*rodsButton));
   EXPECT_TRUE(toolkit->GuideShown());
   EXPECT_EQ(toolkit->guide->_text->text(), "<RodPartUpgrade>");
@@ -152,7 +154,7 @@ TEST_F(UpgradeRodPartLesson, TheSelectorsRodsButtonThenTheReelsUpgradeButtonAndT
   EXPECT_EQ(toolkit->lock->HoleCount(), 1);
   EXPECT_EQ(Step(), 1);
 
-  selector->RodsButton->Click();
+  selector->RodsButton()->Click();
   scene.engine.Step();
   ExpectOverlayDown();
   CloseSelector();
