@@ -16,6 +16,9 @@
 #include "game/features/daily_challenge/data/daily_challenge_player_info_block.h"
 #include "game/networking/local_preferences.h"
 #include "game/networking/local_user_data.h"
+// Where the user data's construction is declared: a binding that does not
+// see it would be another binder of the same class.
+#include "game/startup/orvendal_protocol_api_installer.h"
 #include "game/stand_ins/analytics_services.h"
 #include "libs/game_utils/time_formatter.h"
 #include "libs/storage_builder/store_builder.h"

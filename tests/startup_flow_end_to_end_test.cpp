@@ -66,6 +66,9 @@
 #include "shared_model/storage/fish_tables_2.h"
 #include "libs/storage_builder/store_builder.h"
 #include "game/startup/all_startup_data.h"
+// Where the constructions of the models bound here are declared: a binding
+// that does not see them would be another binder of the same class.
+#include "game/startup/bindings/networking_bindings.h"
 #include "game/startup/game_session.h"
 #include "game/startup/hard_reloading_system.h"
 #include "game/startup/loading_screen.h"

@@ -3,6 +3,7 @@
 // start-up scene over the shipped balance store, synced as start-up leaves
 // it, then a location scene loaded additively with no boosters' records and
 // a fake's radar tables.
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -23,6 +24,8 @@ class SceneInstallers : public ProjectContainerTest {
   void Load(const std::function<void(LocationScene&)>& edit = {});
   void Unload();
   std::shared_ptr<platform::di::DiContainer> Scene() const;
+  // The project's resources folder, to change a file before the project starts.
+  const std::filesystem::path& ProjectResources() const { return project_.Resources(); }
 
   LocationScene location;
 
