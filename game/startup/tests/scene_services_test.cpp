@@ -21,7 +21,13 @@
 #include "game/features/quest_events/quest_events_page.h"
 #include "game/features/rod_selector/button/rod_selector_button_presenter.h"
 #include "game/features/rod_selector/button/rod_selector_button_view.h"
+#include "game/features/rod_selector/data/locations_model.h"
 #include "game/features/rod_selector/rod_selector_installers.h"
+#include "game/features/rod_selector/rod_selector_presenter.h"
+#include "game/features/rod_selector/views/rod_selector_item_view.h"
+#include "game/features/rod_selector/views/rod_selector_view.h"
+#include "game/services/dynamic_assets/material_providers.h"
+#include "game/services/dynamic_assets/sprite_providers.h"
 #include "game/features/shop/shop_menu_page.h"
 #include "game/fishing/hub/collections_button_face.h"
 #include "game/fishing/hub/duels_unlock_ceremony.h"
@@ -115,6 +121,26 @@ TEST_F(SceneInstallers, TheHubReachesTheProjectAndRunsItsButtonsInstallersIntoTh
   EXPECT_EQ(installer._interfaceController->MainDuelsUnlockCeremony(), ceremonies->SimpleDuels);
   EXPECT_NE(installer._interfaceController->GetChampionshipsBanner(), nullptr);
   EXPECT_TRUE(scene->HasBinding<game::fishing::IFishResultMechanics>());
+}
+
+// The rod selector's wheel sits under the interface, closed, its installer's
+// presenter, record of the area and materials (a loader of its own) in the
+// scene, and its sectors drawn with the scene's services.
+TEST_F(SceneInstallers, TheRodSelectorsWheelSitsUnderTheInterfaceWithItsOwnServices) {
+  Load();
+  auto scene = Scene();
+  namespace rs = features::rod_selector;
+  namespace da = services::dynamic_assets;
+  const auto wheel = scene->Resolve<rs::RodSelectorView>();
+  EXPECT_TRUE(wheel->transform().IsChildOf(location.ui->_mainCanvas->transform()));
+  EXPECT_FALSE(wheel->gameObject().activeSelf()) << "closed until its button opens it";
+  EXPECT_EQ(scene->Resolve<game::ui::IRodSelectorWheel>().get(), static_cast<game::ui::IRodSelectorWheel*>(wheel.get()));
+  EXPECT_TRUE(scene->HasBinding<rs::IRodSelectorPresenter>());
+  EXPECT_NE(scene->Resolve<rs::data::LocationsModel>(), nullptr);
+  const auto materials = scene->Resolve<da::RodSelectorMaterialsProvider>();
+  EXPECT_NE(scene->Resolve<da::DirectMaterialRepositoryLoader>(), Project()->Resolve<da::DirectMaterialRepositoryLoader>());
+  EXPECT_EQ(wheel->_selectorItems.at(0)->_rodSelectorMaterialsProvider, materials);
+  EXPECT_EQ(wheel->_selectorItems.at(0)->_rodSpriteProvider, Project()->Resolve<da::RodSpriteProvider>());
 }
 
 // The project keys the fish templates for the location load and the scene's
