@@ -1,5 +1,6 @@
 #include "game/features/collections/star_progress/star_progress_step_view.h"
 
+#include <initializer_list>
 #include <string>
 
 #include "game/features/collections/star_progress/rewards_milestone_indicator.h"
@@ -34,6 +35,16 @@ struct ThrottleSlot {
     if (throttle) throttle->Release();
   }
   std::shared_ptr<platform::async::AsyncSemaphore> throttle;
+};
+
+// Unlinks the load's token from its parents however the load ends.
+struct LinkedLoadToken {
+  explicit LinkedLoadToken(std::initializer_list<platform::async::CancellationToken> tokens)
+      : source(platform::async::CancellationTokenSource::CreateLinkedTokenSource(tokens)) {}
+  LinkedLoadToken(const LinkedLoadToken&) = delete;
+  LinkedLoadToken& operator=(const LinkedLoadToken&) = delete;
+  ~LinkedLoadToken() { source.Dispose(); }
+  platform::async::CancellationTokenSource source;
 };
 
 }  // namespace
@@ -87,6 +98,8 @@ void StarProgressStepView::Awake() {
 
 void StarProgressStepView::OnDestroy() {
   if (_click) std::exchange(_click, nullptr)->Dispose();
+  // A load still waiting would wait for an entry that is gone.
+  _lifetime.Cancel();
 }
 
 void StarProgressStepView::OnClaimButtonClicked() { OnClaimedClicked(_stepId); }
@@ -109,14 +122,16 @@ platform::async::Task<> StarProgressStepView::UpdateVisualsAsync(StarProgressSte
 platform::async::Task<> StarProgressStepView::LoadRewardAsync(std::shared_ptr<StarProgressStepView> self,
                                                               StarProgressStepViewData data,
                                                               platform::async::CancellationToken token) {
+  const LinkedLoadToken linked{token, self->_lifetime.Token()};
+  const auto loadToken = linked.source.Token();
   // Visible first, then a slot: an entry out of sight never keeps a slot
   // from one the player can see.
   const auto visible = self->_visibleEvent;
-  co_await Quellbay::Utils::Async::WaitHandleAsyncFactory::FromWaitHandle(*visible, token);
+  co_await Quellbay::Utils::Async::WaitHandleAsyncFactory::FromWaitHandle(*visible, loadToken);
   const auto throttle = self->_throttle;
-  if (throttle) co_await throttle->WaitAsync(token);
+  if (throttle) co_await throttle->WaitAsync(loadToken);
   const ThrottleSlot slot(throttle);
-  if (self->_stepRewardView) co_await self->_stepRewardView->SetRewardAsync(data.Reward, token);
+  if (self->_stepRewardView) co_await self->_stepRewardView->SetRewardAsync(data.Reward, loadToken);
 }
 
 void StarProgressStepView::SetState(StarsProgressStepState state) {

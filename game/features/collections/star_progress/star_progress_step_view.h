@@ -73,8 +73,9 @@ class StarProgressStepView final : public platform::engine::Component {
 
   // Shows the entry's texts and state at once; the task then waits for the
   // entry to be visible, for a loading slot, and for its reward's picture.
-  // Cancelling `token` ends either wait (a cancelled wait takes no slot) or
-  // the load, and gives the slot back; a failed load fails the task.
+  // Cancelling `token`, or destroying the entry, ends either wait (a
+  // cancelled wait takes no slot) or the load, and gives the slot back; a
+  // failed load fails the task.
   platform::async::Task<> UpdateVisualsAsync(StarProgressStepViewData data, platform::async::CancellationToken token);
   void SetState(StarsProgressStepState state);
   // Follows the visibility of the entry's block: switches the content on
@@ -103,6 +104,8 @@ class StarProgressStepView final : public platform::engine::Component {
   // Shared with a wait still under way when the entry goes.
   std::shared_ptr<platform::async::ManualResetEvent> _visibleEvent;
   std::shared_ptr<platform::async::AsyncSemaphore> _throttle;
+  // Cancelled when the entry is destroyed.
+  platform::async::CancellationTokenSource _lifetime;
   int32_t _stepId = 0;
   platform::DisposablePtr _click;
 };

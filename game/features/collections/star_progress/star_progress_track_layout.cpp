@@ -19,10 +19,10 @@
 
 namespace game::features::collections::star_progress {
 
-namespace {
-
 namespace engine = platform::engine;
 namespace widgets = platform::ui;
+
+namespace {
 
 // The milestone's height in an entry, the bar's in the content: 30 above
 // the entry's bottom.
