@@ -33,12 +33,17 @@ int32_t StarProgressFirstTutorialPresenter::TargetStep() const { return _tutoria
 
 platform::async::Task<> StarProgressFirstTutorialPresenter::ShowFirstRewardStepAsync(int32_t stepIdx,
                                                                                     platform::async::CancellationToken token) {
-  co_await ShowFirstRewardHighlightAsync(stepIdx, token);
+  // Awaited tasks are named: g++ 12 destroys some temporaries of a
+  // suspended co_await expression twice.
+  auto highlight = ShowFirstRewardHighlightAsync(stepIdx, token);
+  co_await highlight;
   token.ThrowIfCancellationRequested();
-  co_await WaitForFirstRewardClickedAsync(stepIdx, token);
+  auto pressed = WaitForFirstRewardClickedAsync(stepIdx, token);
+  co_await pressed;
   token.ThrowIfCancellationRequested();
   HideFirstRewardHighlight();
-  co_await _tutorialModel->SetFirstClaimTutorialPassed();
+  auto passed = _tutorialModel->SetFirstClaimTutorialPassed();
+  co_await passed;
 }
 
 platform::async::Task<> StarProgressFirstTutorialPresenter::ShowFirstRewardHighlightAsync(int32_t stepIdx,

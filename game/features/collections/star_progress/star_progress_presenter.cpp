@@ -133,11 +133,15 @@ platform::async::Task<> StarProgressPresenter::SetViewDataAsync() {
     _view->Setup(static_cast<int32_t>(steps.size()) + 1);
     _StepsSet = true;
   }
-  co_await platform::async::Yield(platform::async::FramePhase::Update, _lifetime.Token());
+  // Awaited tasks are named: g++ 12 destroys some temporaries of a
+  // suspended co_await expression twice.
+  auto later = platform::async::Yield(platform::async::FramePhase::Update, _lifetime.Token());
+  co_await later;
   _viewData = Compose(steps, *_collectionRewardsData, *_collectionRewardsModel);
   if (_cancellationTokenSource) _cancellationTokenSource->Cancel();
   _cancellationTokenSource = std::make_unique<platform::async::CancellationTokenSource>();
-  co_await _view->UpdateVisualsAsync(_viewData, _cancellationTokenSource->Token());
+  auto drawn = _view->UpdateVisualsAsync(_viewData, _cancellationTokenSource->Token());
+  co_await drawn;
 }
 
 StarProgressPresenter::StarsProgressStepState StarProgressPresenter::StepState(
@@ -234,7 +238,8 @@ platform::async::Task<> StarProgressPresenter::ShowCurrentLureCardAsync(std::sha
     if (const auto shown = weakCard.lock())
       if (const auto& overrider = shown->SortingOrderOverrider()) overrider->RemoveSortingOrderOverride();
   });
-  co_await WaitStarProgressSeconds(secondsBeforeHide);
+  auto shown = WaitStarProgressSeconds(secondsBeforeHide);
+  co_await shown;
   card->Hide();
 }
 
@@ -266,8 +271,10 @@ void StarProgressPresenter::OnChestRewardClaimed(const platform::DisposablePtr* 
 
 platform::async::Task<> StarProgressPresenter::ShowCurrentLureCardAfterChestAsync(
     std::shared_ptr<fishing::CurrentLureCardView> card, int32_t aboveSortingOrder, sb::StarProgressAnimationConfig delays) {
-  co_await WaitStarProgressSeconds(delays.DelayLureCardAppearceAfterChest);
-  co_await ShowCurrentLureCardAsync(std::move(card), aboveSortingOrder, delays.DelayBeforeLureCardHide);
+  auto afterChest = WaitStarProgressSeconds(delays.DelayLureCardAppearceAfterChest);
+  co_await afterChest;
+  auto lureCardShown = ShowCurrentLureCardAsync(std::move(card), aboveSortingOrder, delays.DelayBeforeLureCardHide);
+  co_await lureCardShown;
 }
 
 void StarProgressPresenter::ReceiveBoosters(int32_t stepId, const ItemValue& reward) {
@@ -282,10 +289,12 @@ void StarProgressPresenter::ReceiveBoosters(int32_t stepId, const ItemValue& rew
 platform::async::Task<> StarProgressPresenter::HideBoostersAfterAnimationAsync(std::shared_ptr<cards::BoostersStatusView> strip,
                                                                               float secondsBeforeRestore,
                                                                               platform::async::CancellationToken appLifetime) {
-  co_await platform::async::WaitUntil([strip] { return !strip->AnimInProgress(); }, platform::async::FramePhase::Update,
-                                      appLifetime);
+  auto landed = platform::async::WaitUntil([strip] { return !strip->AnimInProgress(); }, platform::async::FramePhase::Update,
+                                          appLifetime);
+  co_await landed;
   strip->Hide();
-  co_await WaitStarProgressSeconds(secondsBeforeRestore);
+  auto restored = WaitStarProgressSeconds(secondsBeforeRestore);
+  co_await restored;
   if (const auto& overrider = strip->SortingOrderOverrider()) overrider->RemoveSortingOrderOverride();
 }
 

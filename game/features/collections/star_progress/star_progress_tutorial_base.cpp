@@ -91,7 +91,8 @@ platform::async::Task<> StarProgressTutorialBase::StarsProgressViewEntryStateCha
   _cancellationTokenSource = std::make_unique<platform::async::CancellationTokenSource>();
   const auto token = _cancellationTokenSource->Token();
   try {
-    co_await RunAsync(stepIdx, token);
+    auto run = RunAsync(stepIdx, token);
+    co_await run;
   } catch (const platform::OperationCanceledException&) {
     Log::Warn("[{0}] The tutorial was cancelled", TutorialName());
   } catch (...) {
@@ -108,13 +109,15 @@ platform::async::Task<> StarProgressTutorialBase::ShowHighlightAsync(int32_t ste
   _inputLockController->Activate();
   if (lockState) _inputLockController->ToggleLockState(true);
   _shadowsUiHighlightController->Show();
-  co_await platform::async::NextFrame(platform::async::FramePhase::Update, token);
+  auto firstFrame = platform::async::NextFrame(platform::async::FramePhase::Update, token);
+  co_await firstFrame;
   const auto steps = _starProgressView->GetSteps();
   if (stepIdx < 0 || static_cast<size_t>(stepIdx) >= steps.size())
     throw platform::ArgumentOutOfRangeException("stepIdx", "No entry " + std::to_string(stepIdx) + " on the track");
   const auto target = steps[static_cast<size_t>(stepIdx)];
   const auto rect = target->RectTransform();
-  co_await platform::async::NextFrame(platform::async::FramePhase::Update, token);
+  auto secondFrame = platform::async::NextFrame(platform::async::FramePhase::Update, token);
+  co_await secondFrame;
   _starProgressView->FocusStep(target);
   _starProgressView->SetScrollEnabled(false);
   _shadowsUiHighlightController->RenderOverShadow(rect);
@@ -135,7 +138,8 @@ platform::async::Task<bool> StarProgressTutorialBase::WaitForClaimClickedAsync(i
   std::exception_ptr failure;
   bool result = false;
   try {
-    result = co_await pressed.Task();
+    auto press = pressed.Task();
+    result = co_await press;
   } catch (...) {
     failure = std::current_exception();
   }

@@ -35,9 +35,11 @@ platform::async::Task<> StarProgressTutorialPresenter::RunAsync(int32_t stepIdx,
 
 platform::async::Task<> StarProgressTutorialPresenter::ShowLocationRewardStepAsync(int32_t /*locationId*/, int32_t stepIdx,
                                                                                   platform::async::CancellationToken token) {
-  co_await ShowLocationRewardHighlightAsync(stepIdx, token);
+  auto highlight = ShowLocationRewardHighlightAsync(stepIdx, token);
+  co_await highlight;
   token.ThrowIfCancellationRequested();
-  co_await WaitForLocationRewardClickedAsync(stepIdx, token);
+  auto pressed = WaitForLocationRewardClickedAsync(stepIdx, token);
+  co_await pressed;
   token.ThrowIfCancellationRequested();
   HideLocationRewardHighlight();
   // Local only; nothing to wait for.

@@ -78,7 +78,10 @@ platform::async::Task<> StarProgressView::UpdateVisualsAsync(std::shared_ptr<Sta
   const size_t count = std::min(self->_data.Steps.size(), steps.size());
   loads.reserve(count);
   for (size_t i = 0; i < count; ++i) loads.push_back(steps[i]->UpdateVisualsAsync(self->_data.Steps[i], token));
-  co_await platform::async::Yield();
+  // Named: g++ 12 destroys some temporaries of a suspended co_await
+  // expression twice.
+  auto drawn = platform::async::Yield();
+  co_await drawn;
   // A later application or the screen's end took over: its loads end as
   // cancelled and draw nothing more.
   if (token.IsCancellationRequested() || self->IsDestroyed()) {
