@@ -64,10 +64,6 @@ class StarProgressScreen : public StarScreenTest {
     const auto canvas = part.gameObject().GetComponent<platform::ui::Canvas>();
     return canvas->overrideSorting() ? canvas->sortingOrder() : -1;
   }
-  bool Warned(const std::string& start) const {
-    const auto warnings = Warnings();
-    return std::any_of(warnings.begin(), warnings.end(), [&](const std::string& w) { return w.starts_with(start); });
-  }
 };
 
 TEST_F(StarProgressScreen, TheTrackOpensWithTheLowestWaitingRewardThirdFromTheLeft) {

@@ -1,28 +1,17 @@
 #include "game/features/collections/tests/star_screen_rig.h"
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
-#include <limits>
-#include <type_traits>
 
-#include "game/features/cards/boosters/boosters_slots_view_controller.h"
-#include "game/features/cards/boosters/boosters_status_view.h"
-#include "game/features/collections/fish_collections_page.h"
 #include "game/features/collections/fish_collections_tutorial_data.h"
 #include "game/features/collections/fish_collections_tutorial_model.h"
-#include "game/features/collections/star_progress/star_progress_first_tutorial_presenter.h"
 #include "game/features/collections/star_progress/star_progress_presenter.h"
-#include "game/features/collections/star_progress/star_progress_screen_layout.h"
 #include "game/features/collections/star_progress/star_progress_step_view.h"
 #include "game/features/collections/star_progress/star_progress_steps_view.h"
-#include "game/features/collections/star_progress/star_progress_tutorial_presenter.h"
 #include "game/features/collections/star_progress/star_progress_view.h"
-#include "game/features/collections/star_progress/star_progress_view_installer.h"
-#include "game/features/shop/shop_menu_page.h"
-#include "game/fishing/hud/current_lure_card.h"
 #include "game/networking/api_protocol.h"
 #include "game/networking/feature_network_handlers.h"
-#include "game/networking/game_session.h"
 #include "game/player_state/chest_records.h"
 #include "game/player_state/currency_accounting.h"
 #include "game/player_state/item_consts.h"
@@ -38,24 +27,14 @@
 #include "game/services/collection_rewards/collection_rewards_data.h"
 #include "game/services/collection_rewards/collection_rewards_model.h"
 #include "game/services/collection_rewards/collection_rewards_network_handler.h"
-#include "game/services/dynamic_assets/sprite_providers.h"
-#include "game/state_machine/fishing_game_state_machine.h"
 #include "game/ui/flying_items/fly_mechanics.h"
-#include "game/ui/resources_bar.h"
-#include "game/ui/testing/screens_test_rig.h"
-#include "game/ui/toolkit/highlight_arrows.h"
-#include "game/ui/toolkit/input_lock.h"
-#include "game/ui/toolkit/shadow_highlight.h"
-#include "game/ui/view_entry_systems.h"
+#include "game/ui/screens_neighbours.h"
 #include "game/ui/widgets/small_widgets.h"
 #include "libs/game_utils/app_events_data.h"
-#include "libs/game_utils/scene_components.h"
 #include "platform/async/cancellation.h"
-#include "platform/di/di_container.h"
-#include "platform/engine/asset_types.h"
 #include "platform/engine/transform.h"
+#include "platform/reactive/reactive_property.h"
 #include "platform/system/exceptions.h"
-#include "platform/ui/animator.h"
 #include "platform/ui/widgets.h"
 
 namespace game::features::collections::testing {
@@ -64,21 +43,9 @@ namespace engine = platform::engine;
 namespace pa = platform::async;
 namespace sb = services::balancing;
 namespace cr = services::collection_rewards;
-namespace Enums = ::Common::Base::Types::Enums;
 using player_state::PersonalItemType;
 
 namespace {
-
-class StarStepRow final : public sb::IUserStarProgressionStep {
- public:
-  StarStepRow(int32_t stars, std::vector<ItemValue> rewards) : _stars(stars), _rewards(std::move(rewards)) {}
-  int32_t StarsForNextStep() const override { return _stars; }
-  const std::vector<ItemValue>& Rewards() const override { return _rewards; }
-
- private:
-  int32_t _stars;
-  std::vector<ItemValue> _rewards;
-};
 
 class NoCurrencyJournal final : public player_state::ICollectionsCurrencyAccountingModel {
  public:
@@ -92,46 +59,22 @@ class ScreenThresholds final : public sb::ICollectionTutorialBalancingProvider {
   int32_t GeLocationRewardFishingsThreshold() const override { return 3; }
 };
 
-class ReadyBoosterSprites final : public services::dynamic_assets::BoosterSpriteProvider {
- public:
-  ReadyBoosterSprites() : BoosterSpriteProvider(nullptr) {}
-  pa::Task<std::shared_ptr<engine::Sprite>> GetAssetAsync(services::dynamic_assets::BoosterSpriteKey) override {
-    return pa::Task<std::shared_ptr<engine::Sprite>>::FromResult(std::make_shared<engine::Sprite>("booster", engine::Vector2{8, 8}));
-  }
-};
-
-template <class T>
-std::shared_ptr<T> ScreenPart(const std::string& name, engine::Transform* parent) {
-  auto object = engine::GameObject::Create(name, parent);
-  auto rect = object->AddComponent<engine::RectTransform>();
-  if constexpr (std::is_same_v<T, engine::RectTransform>)
-    return rect;
-  else
-    return object->AddComponent<T>();
-}
-
-template <class Pool, class Make>
-std::shared_ptr<Pool> ScreenPool(Make make) {
-  auto pool = std::make_shared<Pool>();
-  pool->Configure({3, std::numeric_limits<std::size_t>::max(), platform::di::PoolExpandMethods::OneAtATime}, std::move(make));
-  return pool;
-}
-
-template <class T>
-void BindScreenInstance(platform::di::DiContainer& c, std::shared_ptr<T> instance) {
-  c.Bind<T>().FromInstance(std::move(instance));
-}
-
-template <class I, class T>
-void BindScreenFace(platform::di::DiContainer& c, const std::shared_ptr<T>& instance) {
-  c.Bind<I>().FromInstance(std::static_pointer_cast<I>(instance));
-}
-
 }  // namespace
+
+class StarStepRow final : public services::balancing::IUserStarProgressionStep {
+ public:
+  StarStepRow(int32_t stars, std::vector<ItemValue> rewards) : _stars(stars), _rewards(std::move(rewards)) {}
+  int32_t StarsForNextStep() const override { return _stars; }
+  const std::vector<ItemValue>& Rewards() const override { return _rewards; }
+
+ private:
+  int32_t _stars;
+  std::vector<ItemValue> _rewards;
+};
 
 // The table's rows keyed from 1: entry k's threshold is row k's, its
 // rewards row k + 1's.
-class StarSteps final : public sb::ICollectionRewardsBalancingProvider {
+class StarSteps final : public services::balancing::ICollectionRewardsBalancingProvider {
  public:
   int32_t GetStarStepByStarsCount(int32_t starCount) const override {
     for (size_t i = 0; i < rows.size(); ++i)
@@ -139,13 +82,13 @@ class StarSteps final : public sb::ICollectionRewardsBalancingProvider {
     return -1;
   }
   std::optional<std::vector<ItemValue>> GetUnlockedFishRewards(int16_t) const override { return std::nullopt; }
-  std::vector<std::shared_ptr<const sb::IUserStarProgressionStep>> GetStarProgressionStepsList() const override {
-    std::vector<std::shared_ptr<const sb::IUserStarProgressionStep>> list;
+  std::vector<std::shared_ptr<const services::balancing::IUserStarProgressionStep>> GetStarProgressionStepsList() const override {
+    std::vector<std::shared_ptr<const services::balancing::IUserStarProgressionStep>> list;
     for (size_t i = 0; i + 1 < rows.size(); ++i)
       list.push_back(std::make_shared<StarStepRow>(rows[i]->StarsForNextStep(), rows[i + 1]->Rewards()));
     return list;
   }
-  std::shared_ptr<const sb::IUserStarProgressionStep> GetStarProgressionStep(int16_t stepId) const override {
+  std::shared_ptr<const services::balancing::IUserStarProgressionStep> GetStarProgressionStep(int16_t stepId) const override {
     if (stepId < 1 || static_cast<size_t>(stepId) >= rows.size()) return nullptr;
     return std::make_shared<StarStepRow>(rows[static_cast<size_t>(stepId - 1)]->StarsForNextStep(),
                                          rows[static_cast<size_t>(stepId)]->Rewards());
@@ -153,28 +96,28 @@ class StarSteps final : public sb::ICollectionRewardsBalancingProvider {
   std::vector<std::shared_ptr<StarStepRow>> rows;
 };
 
-class HeldClaims final : public cr::ICollectionRewardsNetworkHandler {
+class HeldClaims final : public services::collection_rewards::ICollectionRewardsNetworkHandler {
  public:
-  pa::Task<std::vector<ItemValue>> StarsRewardReceiveAsync(int16_t stepId) override {
+  platform::async::Task<std::vector<ItemValue>> StarsRewardReceiveAsync(int16_t stepId) override {
     sent.push_back(stepId);
     return waiting.emplace_back().Task();
   }
-  pa::Task<std::vector<ItemValue>> LocationRewardReceiveAsync(int16_t) override {
+  platform::async::Task<std::vector<ItemValue>> LocationRewardReceiveAsync(int16_t) override {
     throw platform::NotImplementedException("no area rewards here");
   }
-  pa::Task<std::shared_ptr<::Common::Protocol::Data::UserAdsDTO>> AddItemsAsync(std::vector<ItemValue>) override {
+  platform::async::Task<std::shared_ptr<::Common::Protocol::Data::UserAdsDTO>> AddItemsAsync(std::vector<ItemValue>) override {
     throw platform::NotImplementedException("no items added here");
   }
-  pa::Task<std::vector<ItemValue>> NewUnlockedFishRewardRecieveAsync(int16_t) override {
+  platform::async::Task<std::vector<ItemValue>> NewUnlockedFishRewardRecieveAsync(int16_t) override {
     throw platform::NotImplementedException("no first-catch rewards here");
   }
-  pa::Task<void> UpdateLastViewedStarsProgress(int32_t starsInProgress) override {
+  platform::async::Task<void> UpdateLastViewedStarsProgress(int32_t starsInProgress) override {
     lastViewed.push_back(starsInProgress);
     co_return;
   }
   std::vector<int16_t> sent;
   std::vector<int32_t> lastViewed;
-  std::deque<pa::TaskCompletionSource<std::vector<ItemValue>>> waiting;
+  std::deque<platform::async::TaskCompletionSource<std::vector<ItemValue>>> waiting;
 };
 
 class RecordedFlights final : public ui::IUiItemsFlyMechanicsService {
@@ -196,7 +139,7 @@ class RecordedFlights final : public ui::IUiItemsFlyMechanicsService {
   }
   std::shared_ptr<ui::IFlyingItemHandler> Fly(const ui::TailedItemToPointFlyMechanicsParams& params) override {
     // Only the chest-reward look is asked for here.
-    RecordedFlight flight{params.EffectConfigVariant == sb::FlyToResourceGroupEffectVariant::ChestReward ? "point" : "point?"};
+    RecordedFlight flight{params.EffectConfigVariant == services::balancing::FlyToResourceGroupEffectVariant::ChestReward ? "point" : "point?"};
     flight.Prototype = params.ItemPrototype;
     flight.Destination = params.CustomDestinationLocation;
     flight.ElementType = params.TryFindElementOverride.get();
@@ -211,7 +154,7 @@ class RecordedFlights final : public ui::IUiItemsFlyMechanicsService {
 class RecordedChests final : public player_state::IChestRewardModel, public player_state::IChestRewardModelEvents {
  public:
   void ReceiveLocationReward(int16_t, const std::string&) override {}
-  pa::Task<> ReceiveLocationRewardAsync(int16_t, std::string, bool) override { co_return; }
+  platform::async::Task<> ReceiveLocationRewardAsync(int16_t, std::string, bool) override { co_return; }
   void RewardClaimed() override { OnRewardClaimed(); }
   void ChestReceived(int16_t chestId, player_state::ChestRewards rewards, player_state::ChestSource chestSource,
                      std::optional<state_machine::FishingGameStates> fishingGameStates, int32_t price,
@@ -225,7 +168,7 @@ class RecordedChests final : public player_state::IChestRewardModel, public play
                      std::optional<state_machine::FishingGameStates>, int32_t, player_state::ChestOpenSource) override {
     handed.push_back({-1, {}, 0, std::nullopt, 0, 0});
   }
-  pa::Task<> DoubleAndStoreReward() override { co_return; }
+  platform::async::Task<> DoubleAndStoreReward() override { co_return; }
   std::vector<HandedChest> handed;
 };
 
@@ -244,18 +187,18 @@ class RecordedShop final : public ui::IShopModel {
 
 class TutorialPasses final : public networking::ITutorialNetworkHandler {
  public:
-  pa::Task<void> CompleteTutorialSteps(Enums::TutorialStepsEnum) override { co_return; }
-  pa::Task<void> PassTutorial(Enums::TutorialPassingType type) override {
-    if (type == Enums::TutorialPassingType::FirstRewardClaim) ++firstRewardPasses;
+  platform::async::Task<void> CompleteTutorialSteps(::Common::Base::Types::Enums::TutorialStepsEnum) override { co_return; }
+  platform::async::Task<void> PassTutorial(::Common::Base::Types::Enums::TutorialPassingType type) override {
+    if (type == ::Common::Base::Types::Enums::TutorialPassingType::FirstRewardClaim) ++firstRewardPasses;
     co_return;
   }
-  pa::Task<void> ForceTutorialComplete() override { co_return; }
-  pa::Task<void> LureMenuVisit() override { co_return; }
-  pa::Task<void> StarsTutorialCompleted() override { co_return; }
-  pa::Task<void> DuelHintShown() override { co_return; }
-  pa::Task<void> QuestTutorialPassCompleted() override { co_return; }
-  pa::Task<void> LureUpgradeTutorialCompleted() override { co_return; }
-  pa::Task<void> DailyChallengeTutorialSteps(Enums::DailyChallengeTutorialSteps) override { co_return; }
+  platform::async::Task<void> ForceTutorialComplete() override { co_return; }
+  platform::async::Task<void> LureMenuVisit() override { co_return; }
+  platform::async::Task<void> StarsTutorialCompleted() override { co_return; }
+  platform::async::Task<void> DuelHintShown() override { co_return; }
+  platform::async::Task<void> QuestTutorialPassCompleted() override { co_return; }
+  platform::async::Task<void> LureUpgradeTutorialCompleted() override { co_return; }
+  platform::async::Task<void> DailyChallengeTutorialSteps(::Common::Base::Types::Enums::DailyChallengeTutorialSteps) override { co_return; }
   int firstRewardPasses = 0;
 };
 
@@ -264,17 +207,11 @@ struct StarScreenTest::Parts {
       std::make_shared<player_state::testing::FakeGameBalancingProvider>();
   std::shared_ptr<startup::AppEventsData> appEvents = std::make_shared<startup::AppEventsData>();
   std::shared_ptr<networking::ApiOperationHandlerBinding> binding = std::make_shared<networking::ApiOperationHandlerBinding>();
-  std::shared_ptr<pa::CancellationTokenSource> inventoryLifetime = std::make_shared<pa::CancellationTokenSource>();
+  std::shared_ptr<platform::async::CancellationTokenSource> inventoryLifetime = std::make_shared<platform::async::CancellationTokenSource>();
   std::shared_ptr<player_state::ItemConsts> itemConsts;
   std::shared_ptr<player_state::CustomFishValidator> validator;
-  std::shared_ptr<ui::StarProgressViewEntrySystem> entrySystem;
-  std::shared_ptr<ui::FishAlbumViewEntrySystem> albumSystem;
-  std::shared_ptr<ui::FishDemonstrationViewEntryData> demo = std::make_shared<ui::FishDemonstrationViewEntryData>();
-  std::shared_ptr<ui::FishDemonstrationViewEntrySystem> demoSystem;
-  std::shared_ptr<ui::testing::TestView> albumView;
-  std::shared_ptr<shop::ShopMenuPageSystem> shopPages;
-  star_progress::StarProgressScreenLayout screen;
 };
+
 
 StarScreenTest::StarScreenTest()
     : logs(Orvendal::Logger::CapturingLogWriter::InstallGlobal()),
@@ -289,7 +226,12 @@ StarScreenTest::StarScreenTest()
       album(std::make_shared<ui::FishAlbumViewEntryData>()),
       appLifetime(std::make_shared<pa::CancellationTokenSource>()),
       delays(std::make_shared<sb::StarProgressAnimationConfig>()),
-      _parts(std::make_unique<Parts>()) {}
+      _parts(std::make_unique<Parts>()) {
+  flightsFace = flights;
+  chestModelFace = chests;
+  chestEventsFace = chests;
+  shopFace = shop;
+}
 
 StarScreenTest::~StarScreenTest() = default;
 
@@ -311,91 +253,8 @@ void StarScreenTest::SetUp() {
   tutorialModel = std::make_shared<FishCollectionsTutorialModel>(tutorialState, std::make_shared<ScreenThresholds>(), tutorialData,
                                                                  rewardsData, rewardsModel, inventory, nullptr);
 
-  screens = std::make_shared<ui::testing::ScreensRig>(log);
-  parts.entrySystem = std::make_shared<ui::StarProgressViewEntrySystem>(entry);
-  parts.albumSystem = std::make_shared<ui::FishAlbumViewEntrySystem>(album);
-  parts.demoSystem = std::make_shared<ui::FishDemonstrationViewEntrySystem>(parts.demo);
-  screens->layer->AddPage(std::make_shared<FishCollectionsPageData>(album, entry, parts.demo));
-  screens->layer->AddPage(std::make_shared<ui::FixedScreenPageData<ui::ScreenPageType::MainGame>>());
-  screens->layer->AddPage(std::make_shared<shop::ShopMenuPageData>());
-  pages = std::make_shared<FishCollectionsPageSystem>(screens->layer, screens->service, parts.albumSystem, parts.demoSystem,
-                                                      parts.entrySystem, screens->model, screens->scene);
-  pages->Init();
-  machine = std::make_shared<state_machine::FishingGameStateMachine>();
-  using Tr = state_machine::FishingGameTriggers;
-  for (Tr trigger : {Tr::StartGame, Tr::StartGame, Tr::PreFishingCeremoniesCompleted}) machine->Fire(trigger);
-  screens->machines->SetInstance(machine);
-  parts.shopPages = std::make_shared<shop::ShopMenuPageSystem>(screens->layer, screens->service, screens->model, machine, shop);
-  parts.shopPages->Init();
-  parts.albumView = ScreenPart<ui::testing::TestView>("FishAlbum", &screen->transform());
-  screens->popups.Provide(ui::QuellbayPopups::FishAlbum, parts.albumView);
-
-  auto* root = &screen->transform();
-  bar = ScreenPart<ui::ResourcesModelViewController>("ResourcesBar", root);
-  bar->SoftCurrencyIcon = ScreenPart<engine::RectTransform>("Soft", &bar->transform());
-  bar->HardCurrencyIcon = ScreenPart<engine::RectTransform>("Hard", &bar->transform());
-  bar->gameObject().SetActive(false);
-
-  lureCard = ScreenPart<fishing::CurrentLureCardView>("CurrentLureCard", root);
-  lureCard->_animator = lureCard->gameObject().AddComponent<platform::ui::Animator>();
-  lureCard->_animator->AddState(fishing::CurrentLureCardView::ShowState);
-  lureCard->_animator->AddState(fishing::CurrentLureCardView::HideState);
-  lureCard->gameObject().AddComponent<platform::ui::Canvas>()->SetSortingOrder(3);
-  lureCard->_sortingOrderOverrider = lureCard->gameObject().AddComponent<Quellbay::Utils::SortingOrderOverrider>();
-  lureCard->gameObject().SetActive(false);
-
-  strip = ScreenPart<cards::BoostersStatusView>("BoostersStrip", root);
-  auto* stripAt = &strip->transform();
-  strip->_weight = ScreenPart<cards::BoosterSlotViewController>("Weight", stripAt);
-  strip->_chances = ScreenPart<cards::BoosterSlotViewController>("Chance", stripAt);
-  strip->_sonar = ScreenPart<cards::BoosterSlotViewController>("Sonar", stripAt);
-  strip->_speed = ScreenPart<cards::BoosterSlotViewController>("Speed", stripAt);
-  strip->_luck = ScreenPart<cards::BoosterSlotViewController>("Luck", stripAt);
-  strip->gameObject().AddComponent<platform::ui::Canvas>()->SetSortingOrder(4);
-  strip->_sortingOrderOverrider = strip->gameObject().AddComponent<Quellbay::Utils::SortingOrderOverrider>();
-  auto iconTemplate = ScreenPart<platform::ui::Image>("BoosterIcon", &templates->transform());
-  strip->Construct(std::make_shared<ReadyBoosterSprites>(), ScreenPool<cards::BoosterIconPool>([iconTemplate] {
-                     auto copy = engine::Instantiate(*iconTemplate);
-                     copy->gameObject().SetActive(false);
-                     return copy;
-                   }));
-  strip->gameObject().SetActive(false);
-
-  auto overlays = engine::GameObject::Create("Overlays", root);
-  overlays->AddComponent<engine::RectTransform>();
-  auto* overlaysAt = &overlays->transform();
-  inputLock = ScreenPart<ui::InputLockController>("InputLock", overlaysAt);
-  inputLock->Construct(ScreenPool<ui::HoleRectsPool>([overlaysAt] {
-                         auto hole = ScreenPart<engine::RectTransform>("Hole", overlaysAt);
-                         hole->gameObject().SetActive(false);
-                         return hole;
-                       }),
-                       std::make_shared<ui::HoleRects>());
-  inputLock->gameObject().SetActive(false);
-  shadows = ScreenPart<ui::ShadowsUiHighlightController>("Shadows", overlaysAt);
-  shadows->_overlay = shadows->gameObject().AddComponent<platform::ui::Image>();
-  shadows->_overlay->SetColor({0, 0, 0, 0.7f});
-  shadows->_overlay->SetRaycastTarget(false);
-  shadows->_tapToContinue = ScreenPart<platform::ui::Text>("TapToContinue", &shadows->transform());
-  shadows->_poolRoot = engine::SharedOf(overlaysAt->gameObject().transform());
-  shadows->Construct(ScreenPool<ui::MaskBridgePool>([overlaysAt] {
-    auto bridge = ScreenPart<ui::ImageMaskBridge>("CutOut", overlaysAt);
-    bridge->_image = bridge->gameObject().AddComponent<platform::ui::Image>();
-    bridge->gameObject().SetActive(false);
-    return bridge;
-  }));
-  shadows->gameObject().SetActive(false);
-  arrows = ScreenPart<ui::ArrowsUiHighlightController>("Arrows", overlaysAt);
-  arrows->_arrowBoundsRect = ScreenPart<engine::RectTransform>("ArrowBounds", &arrows->transform());
-  arrows->_arrowBoundsRect->SetSizeDelta({40, 60});
-  auto* arrowsAt = &arrows->transform();
-  arrows->Construct(ScreenPool<ui::ArrowsPool>([arrowsAt] {
-    auto arrow = ScreenPart<ui::ArrowViewController>("Arrow", arrowsAt);
-    arrow->GetComponent<engine::RectTransform>()->SetSizeDelta({40, 60});
-    arrow->gameObject().SetActive(false);
-    return arrow;
-  }));
-  arrows->gameObject().SetActive(false);
+  MakePages();
+  MakeSceneParts();
 }
 
 void StarScreenTest::TearDown() {
@@ -408,8 +267,7 @@ void StarScreenTest::TearDown() {
   presenter.reset();
   firstTutorial.reset();
   areaTutorial.reset();
-  if (_parts->shopPages) _parts->shopPages->Dispose();
-  if (pages) pages->Dispose();
+  DisposePages();
   if (tutorialModel) tutorialModel->Dispose();
   // Claims the test left unanswered end unanswered.
   claims->waiting.clear();
@@ -441,59 +299,6 @@ void StarScreenTest::Fishings(int32_t count) {
       {ItemType::Counter, static_cast<int16_t>(player_state::CounterItemType::FishingSuccess), count}});
 }
 
-void StarScreenTest::Install() {
-  auto& c = *container;
-  auto& parts = *_parts;
-  BindScreenFace<cr::ICollectionRewardsModel>(c, rewardsModel);
-  BindScreenFace<cr::ICollectionRewardsData>(c, rewardsData);
-  BindScreenInstance(c, bar);
-  BindScreenFace<ui::IUiItemsFlyMechanicsService>(c, flights);
-  BindScreenInstance(c, entry);
-  BindScreenInstance(c, pages);
-  BindScreenFace<player_state::IChestRewardModel>(c, chests);
-  BindScreenFace<player_state::IChestRewardModelEvents>(c, chests);
-  BindScreenInstance(c, lureCard);
-  BindScreenInstance(c, strip);
-  BindScreenInstance(c, appLifetime);
-  BindScreenInstance(c, delays);
-  BindScreenInstance(c, parts.shopPages);
-  BindScreenInstance(c, tutorialData);
-  BindScreenInstance(c, tutorialModel);
-  BindScreenInstance(c, shadows);
-  BindScreenInstance(c, inputLock);
-  BindScreenInstance(c, arrows);
-  c.Bind<networking::GameSessionData>().AsSingle();
-  c.Bind<engine::Transform>().WithId("Pool").FromInstance(engine::SharedOf(templates->transform()));
-
-  parts.screen = star_progress::BuildStarProgressScreenLayout(&screen->transform(), 10, layout);
-  // The tests' tracks are short; the pool grows one entry at a time past this.
-  parts.screen.Installer->_stepsPoolInitialSize = 16;
-  parts.screen.Installer->InstallInto(c);
-  c.ResolveRoots();
-  view = parts.screen.View;
-  track = view->_stepsView;
-  presenter = c.Resolve<star_progress::StarProgressPresenter>();
-  firstTutorial = c.Resolve<star_progress::StarProgressFirstTutorialPresenter>();
-  areaTutorial = c.Resolve<star_progress::StarProgressTutorialPresenter>();
-  screens->popups.Provide(ui::QuellbayPopups::StarProgress, view);
-  screens->model->ActivatePage(ui::ScreenPageType::FishAlbum);
-}
-
-void StarScreenTest::Open() {
-  pages->ShowStarsProgressScreen();
-  ASSERT_TRUE(Settle([this] { return presenter->IsActive(); }));
-  // The visible entries' waits resume through the worker pool.
-  Settle([this] { return !VisibleSteps().empty() && Step(static_cast<size_t>(VisibleSteps().front())).IsVisible(); });
-  frames.Step(2, 0.1f);
-}
-
-void StarScreenTest::Close() { view->_exitButton->Click(); }
-
-bool StarScreenTest::Press(int32_t step) {
-  auto& button = *Step(static_cast<size_t>(step))._claimButton;
-  return button.gameObject().activeInHierarchy() && button.Click();
-}
-
 void StarScreenTest::Grant(std::vector<ItemValue> items) {
   auto source = std::move(claims->waiting.front());
   claims->waiting.pop_front();
@@ -520,6 +325,11 @@ int StarScreenTest::TutorialPassesSent() const { return passes->firstRewardPasse
 void StarScreenTest::Seconds(float seconds) { frames.Step(static_cast<int>(std::lround(seconds * 10.0f)), 0.1f); }
 
 std::vector<std::string> StarScreenTest::Warnings() const { return logs->Texts(Orvendal::Logger::CapturingLogWriter::Op::Warning); }
+
+bool StarScreenTest::Warned(const std::string& start) const {
+  const auto warnings = Warnings();
+  return std::any_of(warnings.begin(), warnings.end(), [&](const std::string& w) { return w.starts_with(start); });
+}
 
 star_progress::StarsProgressStepState StarScreenTest::StateOf(int32_t step) const {
   using S = star_progress::StarsProgressStepState;

@@ -23,9 +23,14 @@ namespace platform::async {
 class CancellationTokenSource;
 }
 namespace game::player_state {
+class IChestRewardModel;
+class IChestRewardModelEvents;
 class TutorialStateModel;
 class UserInventory;
 }  // namespace game::player_state
+namespace game::features::shop {
+class ShopMenuPageSystem;
+}
 namespace game::services::collection_rewards {
 class CollectionRewardsData;
 class CollectionRewardsModel;
@@ -37,6 +42,8 @@ namespace game::state_machine {
 class FishingGameStateMachine;
 }
 namespace game::ui {
+class IShopModel;
+class IUiItemsFlyMechanicsService;
 class ArrowsUiHighlightController;
 class InputLockController;
 class ResourcesModelViewController;
@@ -142,6 +149,8 @@ class StarScreenTest : public StarTrackTest {
   int TutorialPassesSent() const;
   void Seconds(float seconds);
   std::vector<std::string> Warnings() const;
+  // A warning starting with `start` was logged.
+  bool Warned(const std::string& start) const;
   star_progress::StarsProgressStepState StateOf(int32_t step) const;
   bool LoaderOn(int32_t step) const;
   // The content's x position and the entry at the visible area's left edge.
@@ -179,10 +188,25 @@ class StarScreenTest : public StarTrackTest {
   std::shared_ptr<star_progress::StarProgressPresenter> presenter;
   std::shared_ptr<star_progress::StarProgressFirstTutorialPresenter> firstTutorial;
   std::shared_ptr<star_progress::StarProgressTutorialPresenter> areaTutorial;
+  std::shared_ptr<shop::ShopMenuPageSystem> shopPages;
+  // The recorded flights and chest opening as the screen sees them.
+  std::shared_ptr<ui::IUiItemsFlyMechanicsService> flightsFace;
+  std::shared_ptr<player_state::IChestRewardModel> chestModelFace;
+  std::shared_ptr<player_state::IChestRewardModelEvents> chestEventsFace;
+  std::shared_ptr<ui::IShopModel> shopFace;
 
  private:
+  // The fish collections and shop pages over the popup machinery, with
+  // the album's view.
+  void MakePages();
+  void DisposePages();
+  // The resources bar, current lure card, boosters strip and overlays.
+  void MakeSceneParts();
   struct Parts;
+  struct PageParts;
   std::unique_ptr<Parts> _parts;
+  // Shared: made and dropped where it is complete.
+  std::shared_ptr<PageParts> _pageParts;
 };
 
 }  // namespace game::features::collections::testing
