@@ -72,11 +72,14 @@ TEST_F(StarProgressScreen, TheTrackOpensWithTheLowestWaitingRewardThirdFromTheLe
     int32_t starStep;
     std::vector<int16_t> pending;
     int32_t leftmost;
+    bool warned;
   };
   const Case cases[] = {
-      {"nothing waits: the current step decides", 7, {}, 5},
-      {"up to step 4 the track starts at its start", 3, {}, 0},
-      {"the lowest waiting reward decides", 13, {12, 9}, 7},
+      {"nothing waits: the current step decides", 7, {}, 5, false},
+      {"up to step 4 the track starts at its start", 3, {}, 0, false},
+      {"the lowest waiting reward decides", 13, {12, 9}, 7, false},
+      {"every entry reached", 16, {}, 14, false},
+      {"a reward waiting beyond the track: its end", 16, {20}, 15, true},
   };
   EvenTrack(15);
   Install();
@@ -85,9 +88,14 @@ TEST_F(StarProgressScreen, TheTrackOpensWithTheLowestWaitingRewardThirdFromTheLe
     rewardsData->PendingRewardStarStepsAccess().Clear();
     for (const int16_t step : c.pending) Pend(step);
     Player(10 * c.starStep - 5, c.starStep, 10 * c.starStep - 5);
+    logs->Clear();
     Open();
     EXPECT_EQ(LeftmostEntry(), c.leftmost);
-    for (const int16_t step : c.pending) EXPECT_EQ(StateOf(step), State::Available) << step;
+    EXPECT_EQ(Warned("[StarProgressView] Focus entry"), c.warned);
+    for (const int16_t step : c.pending) {
+      if (step >= 16) continue;
+      EXPECT_EQ(StateOf(step), State::Available) << step;
+    }
     Close();
   }
   EXPECT_EQ(Step(0)._firstStepText->activeSelf(), true);
@@ -217,10 +225,12 @@ TEST_F(StarProgressScreen, ALureOrACardThatStandsForOneFliesOffAndTheCurrentLure
   };
   const Case cases[] = {{"a lure", {ItemType::Lure, 7, 1}, true},
                         {"a card of a lure", {ItemType::Card, 40, 1}, true},
+                        {"a rod", {ItemType::Rod, 5, 1}, true},
                         {"a card of a kind without an arrival", {ItemType::Card, 41, 1}, false}};
-  Track({{10, {{ItemType::Lure, 7, 1}}}, {20, {{ItemType::Card, 40, 1}}}, {30, {{ItemType::Card, 41, 1}}}, {40, {Soft}}});
-  for (int16_t k = 1; k <= 3; ++k) Pend(k);
-  Player(45, 4, 45);
+  Track({{10, {{ItemType::Lure, 7, 1}}}, {20, {{ItemType::Card, 40, 1}}}, {30, {{ItemType::Rod, 5, 1}}},
+         {40, {{ItemType::Card, 41, 1}}}, {50, {Soft}}});
+  for (int16_t k = 1; k <= 4; ++k) Pend(k);
+  Player(55, 5, 55);
   delays->DelayBeforeLureCardHide = 1.5f;
   Install();
   Open();
@@ -398,9 +408,10 @@ TEST_F(StarProgressScreen, ADisposedScreenLeavesNoHandlerOnTheChestOpening) {
 }
 
 TEST_F(StarProgressScreen, AnEntryWithoutARewardIsDrawnWithoutOneAndClaimedWithoutAnArrival) {
-  Track({{10, {}}, {20, {Soft}}});
+  Track({{10, {}}, {20, {{ItemType::Fish, 3, 1}}}, {30, {Soft}}});
   Pend(1);
-  Player(25, 3, 25);
+  Pend(2);
+  Player(35, 4, 35);
   Install();
   Open();
   EXPECT_TRUE(Warned("[StarProgressPresenter] Step 1 has no reward"));
@@ -411,6 +422,13 @@ TEST_F(StarProgressScreen, AnEntryWithoutARewardIsDrawnWithoutOneAndClaimedWitho
   Grant({});
   EXPECT_EQ(StateOf(1), State::Claimed);
   EXPECT_TRUE(Flights().empty());
+
+  // A kind the reward view does not show: the coins fly from the entry's centre.
+  EXPECT_EQ(view->GetStepRewardIcon(2), Step(2)._centerRect);
+  ASSERT_TRUE(Press(2));
+  Grant({Soft});
+  ASSERT_EQ(Flights().size(), 1u);
+  EXPECT_EQ(Flights().front().Prototype, Step(2)._centerRect.get());
 }
 
 TEST_F(StarProgressScreen, FailedPicturesAreLoggedAndReportedOnceEachWhileCancelledOnesAreNot) {
