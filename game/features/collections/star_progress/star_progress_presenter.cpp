@@ -211,6 +211,8 @@ void StarProgressPresenter::FlyCurrency(int32_t stepId, const ItemValue& reward)
   const bool hard = reward.Id == static_cast<int16_t>(CurrencyItemType::Hard);
   auto* destination = _resourcesModelViewController->GetCurrencyIcon(hard ? CurrencyItemType::Hard : CurrencyItemType::Soft);
   const auto prototype = _view->GetStepRewardIcon(stepId);
+  // An entry the track does not hold has nothing to fly from.
+  if (!prototype) return;
   _uiItemsFlyMechanicsService->Fly(ui::TailedItemToPointFlyMechanicsParams(
       prototype.get(), destination, sb::FlyToResourceGroupEffectVariant::ChestReward,
       hard ? ui::FlyingElementUiDestinationUtils::HardCurrencyFlyingElementType
@@ -281,8 +283,9 @@ void StarProgressPresenter::ReceiveBoosters(int32_t stepId, const ItemValue& rew
   _boosterStatus->Show();
   if (const auto& overrider = _boosterStatus->SortingOrderOverrider())
     overrider->OverrideSortingOrder(_view->CanvasSortingOrder() + 1);
-  _boosterStatus->ReceiveBoostersAnimationAsync(_view->GetStepRewardIcon(stepId), player_state::BoostersExtensions::ParseAsBooster(reward.Id))
-      .Forget();
+  if (auto origin = _view->GetStepRewardIcon(stepId))
+    _boosterStatus->ReceiveBoostersAnimationAsync(std::move(origin), player_state::BoostersExtensions::ParseAsBooster(reward.Id))
+        .Forget();
   HideBoostersAfterAnimationAsync(_boosterStatus, _animationConfig->DelayBeforeBoostersDisapear, _appLifetime->Token()).Forget();
 }
 
