@@ -1,5 +1,7 @@
 #include <memory>
 
+#include <nlohmann/json.hpp>
+
 #include "game/features/cards/lure_card_data_factory.h"
 #include "game/features/collections/album/fish_album_layout.h"
 #include "game/features/collections/album/fish_album_presenter.h"
@@ -112,8 +114,12 @@ void AlbumTest::Build() {
   Serve<ReadyPartSprites, da::SimpleCardSpriteProvider>(c, std::make_shared<ReadyPartSprites>());
   Serve<CommonRarities, services::balancing::IRarityBalancingProvider>(c, std::make_shared<CommonRarities>());
 
-  const auto layout = album::BuildFishAlbumLayout(canvas.get());
-  layout.Installer->InstallInto(c);
+  // A copy of the registered template, as the location scene places it.
+  const auto layout = album::MakeFishAlbumLayout(nlohmann::json{{"_holdThreshold", 0.5}, {"_fishItemRedDotDelta", {-5, -6}}});
+  const auto placed = engine::Instantiate(*layout, canvas.get());
+  // Its parts refer to each other: only destroying it releases them.
+  engine::Object::DestroyImmediate(layout.get());
+  placed->GetComponent<album::FishAlbumViewInstaller>()->InstallInto(c);
   c.ResolveRoots();
   view = c.Resolve<album::FishAlbumView>();
   presenter = c.Resolve<album::FishAlbumPresenter>();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/features/collections/album/album_star_progress_view.h"
+#include "game/features/collections/album/fish_album_layout.h"
 #include "game/features/collections/album/fish_album_view.h"
 #include "game/features/collections/album/rewards_button_view.h"
 #include "game/features/collections/fish_collections_data.h"
@@ -15,6 +16,7 @@
 #include "game/features/collections/tests/album_rig.h"
 #include "game/ui/collections/fish_album_item_view.h"
 #include "game/ui/testing/red_dot_doubles.h"
+#include "game/ui/widgets/interactive_widgets.h"
 #include "game/ui/widgets/small_widgets.h"
 #include "platform/engine/transform.h"
 #include "platform/ui/slider.h"
@@ -259,6 +261,19 @@ TEST_F(FishAlbum, AFailingFillStopsWhereItFailedAndIsReported) {
   EXPECT_EQ(CellIds(), (Ids{11, 12, 13}));
   EXPECT_EQ(View()._starsProgessView->_starsText->text(), "") << "the star progress was not reached";
   EXPECT_FALSE(RewardsButtonDotted());
+}
+
+TEST_F(FishAlbum, TheLayoutIsRegisteredUnderItsInterfacePartAndCarriesTheDesignersValues) {
+  EXPECT_EQ(album::FishAlbumLayoutAddress(), "Assets/UI/Prefabs/FishAlbum/FishAlbum.prefab");
+  ThreeAreas();
+  Build();
+  Open();
+  EXPECT_EQ(View()._fishItemRedDotDelta.x, -5);
+  EXPECT_EQ(View()._fishItemRedDotDelta.y, -6);
+  EXPECT_FLOAT_EQ(Cell(11)->_button->_holdThreshold, 0.5f);
+  // The copy's view and cells are its own, not the template's.
+  EXPECT_TRUE(View().gameObject().activeInHierarchy());
+  EXPECT_EQ(Cell(11)->transform().parent(), View()._fishHolder.get());
 }
 
 }  // namespace
