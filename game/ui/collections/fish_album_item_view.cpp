@@ -13,9 +13,9 @@
 
 namespace game::ui {
 
-namespace {
-
 namespace engine = platform::engine;
+
+namespace {
 
 constexpr int CellStars = 3;
 constexpr engine::Vector2 CellSize{160, 160};

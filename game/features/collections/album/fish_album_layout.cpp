@@ -24,10 +24,11 @@
 
 namespace game::features::collections::album {
 
-namespace {
-
 namespace engine = platform::engine;
 namespace widgets = platform::ui;
+
+namespace {
+
 using engine::GameObject;
 using engine::Transform;
 using engine::Vector2;

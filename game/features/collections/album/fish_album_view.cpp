@@ -16,9 +16,9 @@
 
 namespace game::features::collections::album {
 
-namespace {
-
 namespace engine = platform::engine;
+
+namespace {
 
 std::shared_ptr<ui::RedDotModel> ManualDot() {
   return std::make_shared<ui::RedDotModel>(ui::RedDotAnimatingShakeType::Manual);
