@@ -18,6 +18,8 @@
 #include "game/fishing/radar/radar_layouts.h"
 #include "game/fishing/rod/reel_audio.h"
 #include "game/features/cards_menu/lure_upgrade_screen_installer.h"
+#include "game/features/collections/album/fish_album_layout.h"
+#include "game/features/collections/star_progress/star_progress_screen_layout.h"
 #include "game/features/duels/screens/master_lure_selection_layout.h"
 #include "game/features/duels/screens/duel_interface_layouts.h"
 #include "game/features/duels/screens/simple_lure_selection_layouts.h"
@@ -173,6 +175,7 @@ void LocationScene::Build() {
   BuildDuelResultScreens();
   BuildResultScreens();
   BuildAreaPopups();
+  BuildCollectionsScreens();
   BuildRewardsPopup();
   BuildClaimPopups();
 
@@ -224,6 +227,8 @@ void RegisterLocationLayouts() {
   features::reward_screens::RegisterResultScreensLayouts();
   ui::RegisterUpperComboCounterLayout();
   features::reward_screens::RegisterAreaScreensLayouts();
+  features::collections::album::RegisterFishAlbumLayouts();
+  features::collections::star_progress::RegisterStarProgressScreenLayout();
 }
 
 void RegisterLocationScenes() {

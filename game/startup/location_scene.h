@@ -145,6 +145,8 @@ struct LocationScene {
   // layouts, each with the installer the scene's container runs.
   std::vector<std::shared_ptr<platform::engine::GameObject>> areaPopupLayouts;
   std::vector<std::shared_ptr<platform::engine::GameObject>> rewardsPopupLayouts;
+  // The fish album and the star progress screen.
+  std::vector<std::shared_ptr<platform::engine::GameObject>> collectionsLayouts;
   std::shared_ptr<platform::engine::GameObject> controllers;
   std::shared_ptr<ServerResponseLoaderInstaller> loader;
   std::shared_ptr<platform::engine::GameObjectContextComponent> loaderContext;
@@ -197,6 +199,7 @@ struct LocationScene {
   void BuildDuelResultScreens();
   void BuildResultScreens();
   void BuildAreaPopups();
+  void BuildCollectionsScreens();
   void BuildRewardsPopup();
   // Build, with the scene context's root inactive.
   void BuildInactive();

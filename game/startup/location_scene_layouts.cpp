@@ -18,6 +18,8 @@
 #include "game/fishing/scene/scene_cameras.h"
 #include "game/fishing/scene/water_effects.h"
 #include "game/features/cards_menu/lure_upgrade_screen_installer.h"
+#include "game/features/collections/album/fish_album_layout.h"
+#include "game/features/collections/star_progress/star_progress_screen_layout.h"
 #include "game/features/daily_challenge/screens/daily_challenge_reward_popup_installer.h"
 #include "game/features/daily_challenge/screens/daily_challenge_reward_popup_view.h"
 #include "game/features/daily_challenge/screens/daily_challenge_screen_layout.h"
@@ -314,6 +316,19 @@ void LocationScene::BuildAreaPopups() {
   namespace rs = features::reward_screens;
   auto installers = InstantiateWithInstallers({rs::AreaSelectorPopupLayoutAddress, rs::NewAreaRewardsLayoutAddress},
                                               &ui->_mainCanvas->transform(), areaPopupLayouts);
+  context->AddInstaller([installers = std::move(installers)](platform::di::DiContainer& container) {
+    for (const auto& installer : installers) installer->InstallInto(container);
+  });
+}
+
+// The album and the star progress screen, served by the popup providers
+// their installers bind; their presenters are made with the scene's
+// container.
+void LocationScene::BuildCollectionsScreens() {
+  namespace fc = features::collections;
+  const std::string album = fc::album::FishAlbumLayoutAddress();
+  const std::string starProgress = fc::star_progress::StarProgressScreenLayoutAddress();
+  auto installers = InstantiateWithInstallers({album.c_str(), starProgress.c_str()}, &ui->_mainCanvas->transform(), collectionsLayouts);
   context->AddInstaller([installers = std::move(installers)](platform::di::DiContainer& container) {
     for (const auto& installer : installers) installer->InstallInto(container);
   });

@@ -2,9 +2,13 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "game/features/collections/star_progress/star_progress_step_view.h"
 #include "game/features/collections/star_progress/star_progress_view.h"
 #include "game/features/collections/star_progress/star_progress_view_installer.h"
+#include "game/ui/ui_builder/ui_root_carcase_model_provider.h"
+#include "platform/assets/addressables.h"
 #include "platform/engine/transform.h"
 #include "platform/ui/widgets.h"
 
@@ -48,6 +52,24 @@ StarProgressScreenLayout BuildStarProgressScreenLayout(platform::engine::Transfo
   layout.Installer->_starsProgressView = layout.View;
   layout.Installer->_starProgressStep = layout.StepTemplate;
   return layout;
+}
+
+std::string StarProgressScreenLayoutAddress() {
+  return std::string(ui::kUiTemplatesPrefix) + StarProgressScreenLayoutPart + ui::UiCarcaseModelProvider::kTemplateExtension;
+}
+
+std::shared_ptr<platform::engine::GameObject> MakeStarProgressScreenLayout(const nlohmann::json& designerValues) {
+  auto holder = platform::engine::GameObject::CreateTemplate("StarProgressScreen");
+  holder->AddComponent<platform::engine::RectTransform>();
+  const StarProgressScreenLayout layout = BuildStarProgressScreenLayout(&holder->transform());
+  const auto poolSize = designerValues.find("_stepsPoolInitialSize");
+  if (poolSize != designerValues.end() && poolSize->is_number_integer())
+    layout.Installer->_stepsPoolInitialSize = poolSize->get<int32_t>();
+  return holder;
+}
+
+void RegisterStarProgressScreenLayout() {
+  platform::assets::Addressables::RegisterTemplate(StarProgressScreenLayoutAddress(), &MakeStarProgressScreenLayout);
 }
 
 }  // namespace game::features::collections::star_progress

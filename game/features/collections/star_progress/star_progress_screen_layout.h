@@ -3,12 +3,16 @@
 // the popup's view with its canvas, track, buttons and red dot, the entry
 // template the track's pool copies, and the installer that carries them.
 #include <memory>
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "game/features/collections/star_progress/star_progress_track_layout.h"
 
 namespace platform::engine {
+class GameObject;
 class Transform;
-}
+}  // namespace platform::engine
 
 namespace game::features::collections::star_progress {
 
@@ -26,5 +30,15 @@ struct StarProgressScreenLayout {
 // installer on it with its fields set; the canvas at `sortingOrder`.
 StarProgressScreenLayout BuildStarProgressScreenLayout(platform::engine::Transform* parent, int sortingOrder = 10,
                                                        const StarTrackLayout& track = {});
+
+// The interface part whose template this is, and the address it is
+// registered under.
+inline constexpr const char* StarProgressScreenLayoutPart = "StarProgressScreen";
+std::string StarProgressScreenLayoutAddress();
+// The same as a template, a holder over the screen. Designer values by
+// field name: the pool's "_stepsPoolInitialSize"; a missing or mistyped one
+// keeps the default.
+std::shared_ptr<platform::engine::GameObject> MakeStarProgressScreenLayout(const nlohmann::json& designerValues);
+void RegisterStarProgressScreenLayout();
 
 }  // namespace game::features::collections::star_progress
