@@ -83,9 +83,13 @@ void CollectionsTest::BindCollectionsSources(platform::di::DiContainer& containe
   container.Bind<player_state::ILureCardsData>().FromInstance(cards);
   container.Bind<player_state::IGameBalancingProvider>().FromInstance(balancing);
   container.Bind<services::localisation::LocalisationDataProvider>().FromInstance(localisation);
-  container.Bind<player_state::UserInventory>().FromInstance(inventory);
+  BindInventory(container);
   container.Bind<services::collection_rewards::ICollectionRewardsData>().FromInstance(rewards);
   container.Bind<player_state::ItemConsts>().FromInstance(itemConsts);
+}
+
+void CollectionsTest::BindInventory(platform::di::DiContainer& container) const {
+  container.Bind<player_state::UserInventory>().FromInstance(inventory);
 }
 
 const CollectionsLocationData& CollectionsTest::Location(int32_t id) const {

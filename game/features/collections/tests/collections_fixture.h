@@ -72,6 +72,7 @@ class CollectionsTest : public services::balancing::testing::BalancingTest {
   // balancing, the localisation, the inventory, the pending rewards and the
   // area lookup.
   void BindCollectionsSources(platform::di::DiContainer& container) const;
+  void BindInventory(platform::di::DiContainer& container) const;
 
   platform::engine::FrameDriver engine;
   platform::engine::ScopedLogCapture engineLog;

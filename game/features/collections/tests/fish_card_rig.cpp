@@ -12,6 +12,9 @@
 #include "game/features/collections/fish_card/ruler.h"
 #include "game/features/collections/fish_collections_page.h"
 #include "game/fishing/scene/fish_controller.h"
+#include "game/fishing/scene/fish_path_getter.h"
+#include "game/fishing/scene/fish_prefab_manager.h"
+#include "game/networking/game_session.h"
 #include "game/player_state/testing/lure_cards.h"
 #include "game/player_state/user_inventory.h"
 #include "game/services/balancing/balancing_families.h"
@@ -27,12 +30,14 @@
 #include "game/ui/results/resizable_text.h"
 #include "game/ui/results/result_tags.h"
 #include "game/ui/results/stars_list_controller.h"
-#include "game/ui/testing/card_view_services.h"
+#include "game/player_state/cards/cards_settings_accessor.h"
+#include "game/player_state/item_consts.h"
 #include "game/ui/testing/screens_test_rig.h"
 #include "game/ui/view_entries.h"
 #include "game/ui/view_entry_systems.h"
 #include "platform/async/cancellation.h"
 #include "platform/async/error_sink.h"
+#include "platform/di/di_container.h"
 #include "platform/engine/asset_types.h"
 #include "platform/engine/transform.h"
 #include "platform/ui/render_pipeline.h"
@@ -120,6 +125,22 @@ class LockedLureCards final : public player_state::ICardsSystem {
   }
 };
 
+// No colours or pictures: the card's rarity tag only shows its name.
+class PlainCardsSettings final : public player_state::ICardsSettingsAccessor {
+ public:
+  const std::map<ItemRarity, int32_t>& RarityIndex() override { return index; }
+  engine::Color RodCardColor() const override { return {}; }
+  std::shared_ptr<engine::Sprite> RodCardSprite() override { return nullptr; }
+  int32_t OrderIndex(ItemRarity) override { return 0; }
+  engine::Color GetColorForRarity(ItemRarity) const override { return {}; }
+  engine::Color GetTextColorForRarity(ItemRarity) const override { return {}; }
+  std::shared_ptr<engine::Sprite> GetSpriteForRarity(ItemRarity) override { return nullptr; }
+  std::shared_ptr<engine::Sprite> GetBackSpriteForRarity(ItemRarity) override { return nullptr; }
+  std::shared_ptr<engine::Sprite> GetBgSpriteForRarity(ItemRarity) override { return nullptr; }
+  float ItemLockedAlpha() const override { return 1; }
+  std::map<ItemRarity, int32_t> index;
+};
+
 class OpenStars final : public services::balancing::IStarBalancingProvider {
  public:
   int32_t GeBlockedStarsStartIndex(int16_t) const override { return 3; }
@@ -188,7 +209,7 @@ class CardScreens {
   std::shared_ptr<ui::LuresMenuViewEntrySystem> luresSystem = std::make_shared<ui::LuresMenuViewEntrySystem>(lures);
   std::shared_ptr<RecordingLuresMenu> luresModel = std::make_shared<RecordingLuresMenu>();
   std::shared_ptr<FishCollectionsPageSystem> pages;
-  std::shared_ptr<ui::testing::FakeCardsSettings> cardsSettings = std::make_shared<ui::testing::FakeCardsSettings>();
+  std::shared_ptr<PlainCardsSettings> cardsSettings = std::make_shared<PlainCardsSettings>();
   std::shared_ptr<OpenStars> starBalancing = std::make_shared<OpenStars>();
   // The album and the star progress, shown by the page.
   std::vector<std::shared_ptr<ui::BaseViewController>> others;
@@ -258,7 +279,7 @@ void FishCardTest::RulerSteps(std::vector<float> metricSteps, std::vector<float>
   ruler_->imperial = std::move(imperialSteps);
 }
 
-void FishCardTest::MakeCard() {
+void FishCardTest::MakeServices() {
   Build();
   auto measurement = std::make_shared<services::localisation::MeasurementProvider>();
   measurement->SetUseMetric(metric);
@@ -269,6 +290,22 @@ void FishCardTest::MakeCard() {
       demoData, cardRewards_, model, data, std::make_shared<LockedLureCards>(),
       std::static_pointer_cast<services::balancing::IFishDemonstrationBalancingProvider>(ruler_),
       std::static_pointer_cast<services::localisation::IMeasurementProvider>(measurement));
+  for (const auto id : {ui::QuellbayPopups::FishAlbum, ui::QuellbayPopups::StarProgress}) {
+    auto other = engine::GameObject::Create(ui::ToString(id));
+    other->AddComponent<engine::RectTransform>();
+    screens_->others.push_back(other->AddComponent<ui::BaseViewController>());
+    screens_->rig.popups.Provide(id, screens_->others.back());
+  }
+  screens_->rig.model->ActivatePage(ui::ScreenPageType::FishAlbum);
+  model->SelectLocation(1);
+}
+
+void FishCardTest::ProvideCardPopup(const std::shared_ptr<FishDemonstrationView>& card) {
+  screens_->rig.popups.Provide(ui::QuellbayPopups::FishDemonstration, card);
+}
+
+void FishCardTest::MakeCard() {
+  MakeServices();
   view = BuildFishDemonstrationLayout();
   view->_canvas->SetSortingOrder(40);
   // The card's own 3D view, recording what it loads.
@@ -280,18 +317,34 @@ void FishCardTest::MakeCard() {
   view->_3dItemRender = render_;
   view->_rarityTag->Construct(cardLocalisation_, screens_->cardsSettings);
   view->_starsList->Construct(inventory, screens_->starBalancing);
-  screens_->rig.popups.Provide(ui::QuellbayPopups::FishDemonstration, view);
-  for (const auto id : {ui::QuellbayPopups::FishAlbum, ui::QuellbayPopups::StarProgress}) {
-    auto other = engine::GameObject::Create(ui::ToString(id));
-    other->AddComponent<engine::RectTransform>();
-    screens_->others.push_back(other->AddComponent<ui::BaseViewController>());
-    screens_->rig.popups.Provide(id, screens_->others.back());
-  }
+  ProvideCardPopup(view);
   presenter = std::make_shared<FishDemonstrationPresenter>(
       demoModel, demoData, screens_->screens, screens_->luresModel, screens_->luresSystem, screens_->pages, screens_->demo, view,
       cardLocalisation_, flights_, bar, appLifetime);
-  screens_->rig.model->ActivatePage(ui::ScreenPageType::FishAlbum);
-  model->SelectLocation(1);
+}
+
+void FishCardTest::BindCardServices(platform::di::DiContainer& container) const {
+  container.Bind<IFishDemonstrationModel>().FromInstance(demoModel);
+  container.Bind<IFishDemonstrationData>().FromInstance(demoData);
+  container.Bind<ui::IScreensModel>().FromInstance(screens_->screens);
+  container.Bind<ui::ILuresMenuModel>().FromInstance(screens_->luresModel);
+  container.Bind<ui::LuresMenuViewEntrySystem>().FromInstance(screens_->luresSystem);
+  container.Bind<FishCollectionsPageSystem>().FromInstance(screens_->pages);
+  container.Bind<ui::FishDemonstrationViewEntryData>().FromInstance(screens_->demo);
+  container.Bind<services::localisation::LocalisationDataProvider>().FromInstance(cardLocalisation_);
+  container.Bind<ui::IUiItemsFlyMechanicsService>().FromInstance(flights_);
+  container.Bind<ui::ResourcesModelViewController>().FromInstance(bar);
+  container.Bind<pa::CancellationTokenSource>().FromInstance(appLifetime);
+  container.Bind<player_state::ICardsSettingsAccessor>().FromInstance(screens_->cardsSettings);
+  BindInventory(container);
+  container.Bind<services::balancing::IStarBalancingProvider>().FromInstance(screens_->starBalancing);
+  // What the popup's provider parks the view with.
+  container.Bind<networking::GameSessionData>().FromInstance(std::make_shared<networking::GameSessionData>());
+  container.Bind<engine::Transform>().WithId("Pool").FromInstance(
+      engine::SharedOf(engine::GameObject::Create("Pool")->transform()));
+  container.Bind<fishing::FishGameObjectFactory>().FromMethod([this](platform::di::InjectContext& request) {
+    return std::make_shared<fishing::FishGameObjectFactory>(*request.Container, std::make_shared<fishing::FishPathGetter>(balancing));
+  });
 }
 
 void FishCardTest::OpenCard(int16_t fishId) {

@@ -25,6 +25,9 @@
 namespace platform::async {
 class CancellationTokenSource;
 }
+namespace platform::di {
+class DiContainer;
+}
 namespace game::ui {
 class FishDemonstrationViewEntryData;
 class FishDemonstrationViewEntrySystem;
@@ -77,9 +80,16 @@ class FishCardTest : public CollectionsTest {
   void FirstRewards(int16_t fishId, std::vector<ItemValue> rewards);
   // The ruler's allowed steps, metric in centimetres and imperial in inches.
   void RulerSteps(std::vector<float> metricSteps, std::vector<float> imperialSteps);
-  // Builds the collections, the card's model, view and presenter, and opens
-  // the collections page on area 1.
+  // Builds the collections, the card's model and what its presenter and
+  // view are given, and opens the collections page on area 1.
+  void MakeServices();
+  // MakeServices, then the card's view and presenter.
   void MakeCard();
+  // What MakeServices made, as a scene's container serves it to the card's
+  // installer and the view's parts.
+  void BindCardServices(platform::di::DiContainer& container) const;
+  // The view the page shows as the card's popup.
+  void ProvideCardPopup(const std::shared_ptr<FishDemonstrationView>& card);
   // Selects the fish in the collections and opens the card's entry.
   void OpenCard(int16_t fishId);
   void Step(int frames = 1);
