@@ -19,6 +19,7 @@
 #include "game/fishing/rod/reel_audio.h"
 #include "game/features/cards_menu/lure_upgrade_screen_installer.h"
 #include "game/features/collections/album/fish_album_layout.h"
+#include "game/features/collections/fish_card/fish_demonstration_installer.h"
 #include "game/features/collections/star_progress/star_progress_screen_layout.h"
 #include "game/features/duels/screens/master_lure_selection_layout.h"
 #include "game/features/duels/screens/duel_interface_layouts.h"
@@ -229,6 +230,7 @@ void RegisterLocationLayouts() {
   features::reward_screens::RegisterAreaScreensLayouts();
   features::collections::album::RegisterFishAlbumLayouts();
   features::collections::star_progress::RegisterStarProgressScreenLayout();
+  features::collections::RegisterFishDemonstrationLayouts();
 }
 
 void RegisterLocationScenes() {

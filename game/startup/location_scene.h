@@ -145,7 +145,7 @@ struct LocationScene {
   // layouts, each with the installer the scene's container runs.
   std::vector<std::shared_ptr<platform::engine::GameObject>> areaPopupLayouts;
   std::vector<std::shared_ptr<platform::engine::GameObject>> rewardsPopupLayouts;
-  // The fish album and the star progress screen.
+  // The fish album, the star progress screen and the fish card.
   std::vector<std::shared_ptr<platform::engine::GameObject>> collectionsLayouts;
   std::shared_ptr<platform::engine::GameObject> controllers;
   std::shared_ptr<ServerResponseLoaderInstaller> loader;

@@ -19,6 +19,7 @@
 #include "game/fishing/scene/water_effects.h"
 #include "game/features/cards_menu/lure_upgrade_screen_installer.h"
 #include "game/features/collections/album/fish_album_layout.h"
+#include "game/features/collections/fish_card/fish_demonstration_installer.h"
 #include "game/features/collections/star_progress/star_progress_screen_layout.h"
 #include "game/features/daily_challenge/screens/daily_challenge_reward_popup_installer.h"
 #include "game/features/daily_challenge/screens/daily_challenge_reward_popup_view.h"
@@ -321,14 +322,15 @@ void LocationScene::BuildAreaPopups() {
   });
 }
 
-// The album and the star progress screen, served by the popup providers
-// their installers bind; their presenters are made with the scene's
-// container.
+// The album, the star progress screen and the fish card, served by the
+// popup providers their installers bind; their presenters are made with the
+// scene's container (the card's in a child of its own).
 void LocationScene::BuildCollectionsScreens() {
   namespace fc = features::collections;
   const std::string album = fc::album::FishAlbumLayoutAddress();
   const std::string starProgress = fc::star_progress::StarProgressScreenLayoutAddress();
-  auto installers = InstantiateWithInstallers({album.c_str(), starProgress.c_str()}, &ui->_mainCanvas->transform(), collectionsLayouts);
+  auto installers = InstantiateWithInstallers({album.c_str(), starProgress.c_str(), fc::FishScreenLayoutAddress},
+                                              &ui->_mainCanvas->transform(), collectionsLayouts);
   context->AddInstaller([installers = std::move(installers)](platform::di::DiContainer& container) {
     for (const auto& installer : installers) installer->InstallInto(container);
   });

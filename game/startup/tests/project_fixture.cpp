@@ -126,6 +126,7 @@ ProjectFixture::ProjectFixture(std::vector<std::pair<std::string, std::string>> 
                        {"address": "Assets/UI/Prefabs/RewardsPopup.prefab", "type": "template"},
                        {"address": "Assets/UI/Prefabs/FishAlbum/FishAlbum.prefab", "type": "template"},
                        {"address": "Assets/UI/Prefabs/StarProgressScreen.prefab", "type": "template"},
+                       {"address": "Assets/UI/Prefabs/Collections/FishScreen.prefab", "type": "template"},
                        {"address": "Assets/UI/Prefabs/DailyChallenge/DailyChallengeRewardPopup.prefab", "type": "template"},
                        {"address": "Assets/UI/Prefabs/Duels/Matchmaking/MatchmakingScreen.prefab", "type": "template",
                         "file": "Layouts/Duels/MatchmakingScreen.json"},

@@ -10,6 +10,7 @@
 
 #include "game/features/collections/album/fish_album_presenter.h"
 #include "game/features/collections/album/fish_album_view.h"
+#include "game/features/collections/fish_card/fish_demonstration_view.h"
 #include "game/features/collections/fish_collections_page.h"
 #include "game/features/collections/star_progress/star_progress_presenter.h"
 #include "game/features/collections/star_progress/star_progress_steps_view.h"
@@ -38,16 +39,22 @@ TEST_F(SceneInstallers, TheCollectionsScreensAreTheLaidOutOnesAndThePageOpensThe
   Load({});
   ASSERT_TRUE(location.context->HasRun()) << ::testing::PrintToString(engineLog->Texts(platform::engine::LogType::Exception));
   auto scene = Scene();
-  ASSERT_EQ(location.collectionsLayouts.size(), 2u);
+  ASSERT_EQ(location.collectionsLayouts.size(), 3u);
   const auto album = location.collectionsLayouts[0]->GetComponentInChildren<fc::album::FishAlbumView>(true);
   const auto stars = location.collectionsLayouts[1]->GetComponentInChildren<fc::star_progress::StarProgressView>(true);
-  ASSERT_TRUE(album && stars);
+  const auto card = location.collectionsLayouts[2]->GetComponentInChildren<fc::FishDemonstrationView>(true);
+  ASSERT_TRUE(album && stars && card);
   EXPECT_TRUE(album->transform().IsChildOf(location.ui->_mainCanvas->transform()));
   EXPECT_TRUE(stars->transform().IsChildOf(location.ui->_mainCanvas->transform()));
 
   auto& providers = scene->Resolve<game::ui::IPopupProvidersCollection<Popups>>()->Providers();
   ASSERT_TRUE(providers.contains(Popups::FishAlbum));
   ASSERT_TRUE(providers.contains(Popups::StarProgress));
+  // The card's presenter lives in a child container; the scene serves its
+  // view to the analytics too.
+  ASSERT_TRUE(providers.contains(Popups::FishDemonstration));
+  EXPECT_EQ(providers.at(Popups::FishDemonstration)->Provide(), card->AsPopup());
+  EXPECT_EQ(scene->Resolve<fc::IFishDemonstrationView>().get(), static_cast<fc::IFishDemonstrationView*>(card.get()));
   EXPECT_EQ(providers.at(Popups::FishAlbum)->Provide(), album->AsPopup());
   EXPECT_EQ(providers.at(Popups::StarProgress)->Provide(), stars->AsPopup());
   EXPECT_NE(scene->Resolve<fc::album::FishAlbumPresenter>(), nullptr);

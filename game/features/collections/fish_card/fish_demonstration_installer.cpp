@@ -156,6 +156,8 @@ void RegisterFishDemonstrationLayouts() {
   platform::assets::Addressables::RegisterTemplate(FishScreenLayoutAddress, &MakeFishDemonstrationLayout);
 }
 
+void FishDemonstrationInstaller::OnCloned(const platform::engine::CloneMap& map) { map.Remap(_fishScreenView); }
+
 void FishDemonstrationInstaller::InstallBindings() {
   auto& container = Container();
   const auto view = Quellbay::Utils::Filled(_fishScreenView, "FishDemonstrationInstaller", "_fishScreenView");

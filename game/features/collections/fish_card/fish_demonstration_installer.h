@@ -43,7 +43,7 @@ class FishDemonstrationInstaller final : public platform::engine::MonoInstaller 
  protected:
   // The child holds the scene's container, which holds this view.
   void OnDestroy() override { _child.reset(); }
-  void OnCloned(const platform::engine::CloneMap& map) override { map.Remap(_fishScreenView); }
+  void OnCloned(const platform::engine::CloneMap& map) override;
 
  private:
   std::shared_ptr<platform::di::DiContainer> _child;
