@@ -15,6 +15,7 @@
 #include "game/services/balancing/fishing_process/fishing_process_settings.h"
 #include "game/services/balancing/long_hold/long_hold_mechanics_config.h"
 #include "game/fishing/hud/bar_layouts.h"
+#include "game/fishing/hud/screen_alert_layout.h"
 #include "game/fishing/radar/radar_layouts.h"
 #include "game/fishing/rod/reel_audio.h"
 #include "game/features/cards_menu/lure_upgrade_screen_installer.h"
@@ -169,6 +170,7 @@ void LocationScene::Build() {
   BuildQuestEventViews(*root);
   BuildRadarInterface();
   BuildBarsInterface();
+  BuildScreenAlert();
   BuildDuelPopup();
   BuildLureUpgradeScreen();
   BuildLureSelectionScreens();
@@ -214,6 +216,8 @@ void SetReelAudioSettingsValues(const std::string& reelAudioSettingsJson) { Reel
 void RegisterLocationLayouts() {
   fishing::radar::RegisterRadarLayouts();
   fishing::hud::RegisterBarLayouts();
+  // After the interface's placeholders, as the round-end screens below.
+  fishing::hud::RegisterScreenAlertLayout();
   features::reward_screens::RegisterClaimFlowLayouts();
   features::reward_screens::RegisterRewardsPopupLayouts();
   features::cards_menu::RegisterLureUpgradeScreenLayout();

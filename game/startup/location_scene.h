@@ -130,6 +130,9 @@ struct LocationScene {
   // B), made when the scene's container is installed.
   std::shared_ptr<std::vector<std::shared_ptr<platform::engine::GameObject>>> barLayouts =
       std::make_shared<std::vector<std::shared_ptr<platform::engine::GameObject>>>();
+  // The full-screen alert from its catalogue layout, off until the fight's
+  // alarms switch it on; its installer binds the scene's alert.
+  std::shared_ptr<platform::engine::GameObject> screenAlertLayout;
   // The lure upgrade screen from its catalogue layout, hidden; nothing shows
   // it, and its installer binds the screen and the lure upgrade controller.
   std::shared_ptr<platform::engine::GameObject> lureUpgradeScreen;
@@ -192,6 +195,7 @@ struct LocationScene {
   void BuildRadarInterface();
   void BuildClaimPopups();
   void BuildBarsInterface();
+  void BuildScreenAlert();
   void BuildDuelPopup();
   void BuildLureUpgradeScreen();
   void BuildLureSelectionScreens();

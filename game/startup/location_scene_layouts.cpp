@@ -1,5 +1,5 @@
 // The location scene's interface made from the catalogue's layouts: the radar screen, the reward claim popups,
-// the fight's bars and the lure upgrade screen.
+// the fight's bars, the screen alert and the lure upgrade screen.
 #include "game/startup/location_scene.h"
 
 #include <exception>
@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "game/fishing/hud/health_bar.h"
+#include "game/fishing/hud/screen_alert_layout.h"
+#include "game/fishing/hud/screen_alert_service.h"
 #include "game/fishing/hud/view_injection.h"
 #include "game/fishing/pulling/extra_mechanics.h"
 #include "game/fishing/pulling/settings/rod_upgrade_local_settings.h"
@@ -364,6 +366,17 @@ void LocationScene::BuildBarsInterface() {
     }
     fishing::InjectComponentsOnResolve(container, "TensionBars", std::move(views));
   });
+}
+
+// Over the fight's bars, as the interface's tree places it; the scene's
+// container gets the alert from the layout's installer.
+void LocationScene::BuildScreenAlert() {
+  screenAlertLayout = InstantiateLayout(fishing::hud::ScreenAlertLayoutAddress, &ui->_mainCanvas->transform());
+  auto installer = screenAlertLayout->GetComponentInChildren<fishing::ScreenAlertServiceInstaller>(true);
+  if (!installer)
+    throw platform::InvalidOperationException("The layout '" + std::string(fishing::hud::ScreenAlertLayoutAddress) +
+                                              "' has no screen alert.");
+  context->AddInstaller([installer = std::move(installer)](platform::di::DiContainer& container) { installer->InstallInto(container); });
 }
 
 void LocationScene::BuildDuelPopup() {

@@ -95,6 +95,8 @@ ProjectFixture::ProjectFixture(std::vector<std::pair<std::string, std::string>> 
                         "file": "Layouts/ProgressBars/ProgressBarE.json"},
                        {"address": "Assets/UI/Prefabs/CoreGame/TensionHintsComboAdvancedLayout.prefab", "type": "template",
                         "file": "Layouts/CoreGame/TensionHintsComboAdvancedLayout.json"},
+                       {"address": "Assets/UI/Prefabs/UiAlerts/ScreenBorderAlert.prefab", "type": "template",
+                        "file": "Layouts/UiAlerts/ScreenBorderAlert.json"},
                        {"address": "TutorialNpc.spriteatlas", "type": "spriteatlas", "file": "Atlases/TutorialNpc.json"},
                        {"address": "Sprites/Boosters", "type": "spriteatlas", "file": "Atlases/Sprites/Boosters.json"},
                        {"address": "Areas", "type": "spriteatlas", "file": "Atlases/Areas.json"},
