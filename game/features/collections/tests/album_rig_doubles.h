@@ -13,6 +13,7 @@
 #include "game/fishing/audio/fishing_audio_systems.h"
 #include "game/services/collection_rewards/collection_rewards_data.h"
 #include "game/services/collection_rewards/collection_rewards_model.h"
+#include "game/services/collection_rewards/testing/quiet_rewards_model.h"
 #include "game/ui/toolkit/hints.h"
 #include "platform/engine/transform.h"
 
@@ -66,30 +67,16 @@ class StarRewardsData final : public cr::ICollectionRewardsData {
   bool stepWaits = false;
 };
 
-class StarRewardsModel final : public cr::ICollectionRewardsModel {
+class StarRewardsModel final : public cr::testing::QuietRewardsModel {
  public:
-  platform::Event<int32_t, const std::vector<ItemValue>&>& OnStepRewardClaimed() override { return claimedStep; }
-  platform::Event<int32_t, const std::vector<ItemValue>&>& OnNewFishRewardClaimed() override { return claimedFish; }
+  StarRewardsModel() { milestone = 10; }
   int32_t GetStarsToLastClaimedMilestone() const override {
     if (fail) throw std::runtime_error("no star track");
     return milestone;
   }
-  int32_t GetStarsToNextMilestone() const override { return milestone; }
   std::optional<ItemValue> GetNextStarProgressionReward() const override { return next; }
   int32_t GetStarStepByStarsCount(int32_t) const override { return 1; }
-  std::vector<std::shared_ptr<const services::balancing::IUserStarProgressionStep>> GetAllStarProgressionSteps() const override {
-    return {};
-  }
-  std::optional<std::vector<ItemValue>> GetFirstFishRewards(int16_t) const override { return std::nullopt; }
-  platform::async::Task<bool> ClaimNewUnlockedFishReward(int16_t) override {
-    return platform::async::Task<bool>::FromResult(false);
-  }
-  void ClaimStarProgressionStepReward(int16_t) override {}
-  void UpdateLastViewedStarProgress() override {}
 
-  platform::Event<int32_t, const std::vector<ItemValue>&> claimedStep;
-  platform::Event<int32_t, const std::vector<ItemValue>&> claimedFish;
-  int32_t milestone = 10;
   std::optional<ItemValue> next;
   bool fail = false;
 };

@@ -12,6 +12,7 @@
 #include "game/services/balancing/collections/collection_rewards_balancing_storage_provider.h"
 #include "game/services/balancing/testing/balancing_fixture.h"
 #include "game/services/collection_rewards/collection_rewards_model.h"
+#include "game/services/collection_rewards/testing/quiet_rewards_model.h"
 #include "game/services/localisation/measurement_provider.h"
 #include "game/ui/view_entry_systems.h"
 #include "platform/engine/engine_random.h"
@@ -24,23 +25,6 @@ using platform::engine::Random;
 using Draw = Random::Draw;
 using Ids = std::vector<int16_t>;
 
-class NoRewards final : public services::collection_rewards::ICollectionRewardsModel {
- public:
-  platform::Event<int32_t, const std::vector<ItemValue>&>& OnStepRewardClaimed() override { return claimed; }
-  platform::Event<int32_t, const std::vector<ItemValue>&>& OnNewFishRewardClaimed() override { return claimed; }
-  int32_t GetStarsToLastClaimedMilestone() const override { return 0; }
-  int32_t GetStarsToNextMilestone() const override { return 0; }
-  std::optional<ItemValue> GetNextStarProgressionReward() const override { return std::nullopt; }
-  int32_t GetStarStepByStarsCount(int32_t) const override { return -1; }
-  std::vector<std::shared_ptr<const services::balancing::IUserStarProgressionStep>> GetAllStarProgressionSteps() const override {
-    return {};
-  }
-  std::optional<std::vector<ItemValue>> GetFirstFishRewards(int16_t) const override { return std::nullopt; }
-  platform::async::Task<bool> ClaimNewUnlockedFishReward(int16_t) override { co_return false; }
-  void ClaimStarProgressionStepReward(int16_t) override {}
-  void UpdateLastViewedStarProgress() override {}
-  platform::Event<int32_t, const std::vector<ItemValue>&> claimed;
-};
 
 class OneStepRuler final : public services::balancing::IFishDemonstrationConfig,
                            public services::balancing::IFishDemonstrationBalancingProvider,
@@ -80,7 +64,7 @@ class DebugFishCollections : public services::balancing::testing::BalancingTest 
   }
   void MakeCard() {
     card = std::make_shared<FishDemonstrationModel>(
-        cardData, std::make_shared<NoRewards>(), debug, debug, std::make_shared<player_state::testing::FakeCardsSystem>(),
+        cardData, std::make_shared<services::collection_rewards::testing::QuietRewardsModel>(), debug, debug, std::make_shared<player_state::testing::FakeCardsSystem>(),
         std::make_shared<OneStepRuler>(), std::make_shared<services::localisation::MeasurementProvider>());
   }
   Ids Selection() const {

@@ -15,6 +15,7 @@
 #include "game/player_state/testing/lure_cards.h"
 #include "game/services/balancing/collections/collection_rewards_balancing_storage_provider.h"
 #include "game/services/collection_rewards/collection_rewards_model.h"
+#include "game/services/collection_rewards/testing/quiet_rewards_model.h"
 #include "game/services/localisation/measurement_provider.h"
 #include "game/ui/view_entry_systems.h"
 #include "platform/di/di_container.h"
@@ -25,23 +26,6 @@ namespace {
 namespace di = platform::di;
 using Ids = std::vector<int16_t>;
 
-class QuietRewards final : public services::collection_rewards::ICollectionRewardsModel {
- public:
-  platform::Event<int32_t, const std::vector<ItemValue>&>& OnStepRewardClaimed() override { return claimed; }
-  platform::Event<int32_t, const std::vector<ItemValue>&>& OnNewFishRewardClaimed() override { return claimed; }
-  int32_t GetStarsToLastClaimedMilestone() const override { return 0; }
-  int32_t GetStarsToNextMilestone() const override { return 0; }
-  std::optional<ItemValue> GetNextStarProgressionReward() const override { return std::nullopt; }
-  int32_t GetStarStepByStarsCount(int32_t) const override { return -1; }
-  std::vector<std::shared_ptr<const services::balancing::IUserStarProgressionStep>> GetAllStarProgressionSteps() const override {
-    return {};
-  }
-  std::optional<std::vector<ItemValue>> GetFirstFishRewards(int16_t) const override { return std::nullopt; }
-  platform::async::Task<bool> ClaimNewUnlockedFishReward(int16_t) override { co_return false; }
-  void ClaimStarProgressionStepReward(int16_t) override {}
-  void UpdateLastViewedStarProgress() override {}
-  platform::Event<int32_t, const std::vector<ItemValue>&> claimed;
-};
 
 class TenCentimetreRuler final : public services::balancing::IFishDemonstrationConfig,
                                  public services::balancing::IFishDemonstrationBalancingProvider,
@@ -75,7 +59,7 @@ class CollectionsInstaller : public testing::CollectionsTest {
   void Install() {
     container = std::make_shared<di::DiContainer>("project");
     BindCollectionsSources(*container);
-    container->Bind<services::collection_rewards::ICollectionRewardsModel>().FromInstance(std::make_shared<QuietRewards>());
+    container->Bind<services::collection_rewards::ICollectionRewardsModel>().FromInstance(std::make_shared<services::collection_rewards::testing::QuietRewardsModel>());
     container->Bind<player_state::ICardsSystem>().FromInstance(std::make_shared<player_state::testing::FakeCardsSystem>());
     container->Bind<services::balancing::IFishDemonstrationBalancingProvider>().FromInstance(std::make_shared<TenCentimetreRuler>());
     container->Bind<services::localisation::IMeasurementProvider>().FromInstance(
