@@ -52,8 +52,10 @@ void FishDemonstrationView::Awake() {
   const std::pair<std::shared_ptr<platform::ui::Button>*, platform::Event<>*> buttons[] = {
       {&_nextButton, &_onNextFishClicked}, {&_previousButton, &_onPreviousFishClicked}, {&_claimButton, &_onClaimClicked},
       {&_goToLureButton, &_onGoToLureClicked}, {&_closeButton, &_onCloseClicked}};
-  for (const auto& [button, event] : buttons)
-    if (*button) _buttonListeners.push_back((*button)->onClick.Add([event] { event->Invoke(); }));
+  for (const auto& entry : buttons) {
+    platform::Event<>* event = entry.second;
+    if (*entry.first) _buttonListeners.push_back((*entry.first)->onClick.Add([event] { event->Invoke(); }));
+  }
 }
 
 void FishDemonstrationView::OnDisable() {
