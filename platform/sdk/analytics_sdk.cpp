@@ -17,6 +17,7 @@ ServiceSlot<ISocialSdk>& SocialSlot() {
 std::string SocialValueText(const SocialParameterValue& value) {
   if (const auto* text = std::get_if<std::string>(&value)) return "\"" + *text + "\"";
   if (const auto* integer = std::get_if<int64_t>(&value)) return std::to_string(*integer);
+  if (const auto* flag = std::get_if<bool>(&value)) return *flag ? "true" : "false";
   return DoubleToString(std::get<double>(value));
 }
 }  // namespace

@@ -81,8 +81,8 @@ class RecordingAnalyticsSdk final : public IAnalyticsSdk {
   bool failing_ = false;
 };
 
-// The social SDK's app-event parameters: texts, integers or doubles.
-using SocialParameterValue = std::variant<std::string, int64_t, double>;
+// The social SDK's app-event parameters: texts, integers, doubles or booleans.
+using SocialParameterValue = std::variant<std::string, int64_t, double, bool>;
 using SocialParameters = std::vector<std::pair<std::string, SocialParameterValue>>;
 
 class ISocialSdk {
