@@ -4,7 +4,6 @@
 // a duel state, as fakes the test sets. Compiled once in its own unit.
 #include <cstdint>
 #include <memory>
-#include <ostream>
 
 #include "game/player_state/duel_state_model.h"
 #include "game/player_state/testing/boosters.h"
@@ -12,12 +11,8 @@
 #include "game/player_state/testing/lure_cards.h"
 #include "game/player_state/testing/player_state_test.h"
 #include "game/player_state/testing/rod_cards.h"
+#include "game/services/analytics/tests/sdk_parameter_printing.h"
 #include "game/services/analytics/user_inventory_properties.h"
-
-namespace platform::sdk {
-// Readable failures.
-inline void PrintTo(const AnalyticsParameter& parameter, std::ostream* os) { *os << ToString(parameter); }
-}  // namespace platform::sdk
 
 namespace game::services::analytics::testing {
 

@@ -8,6 +8,7 @@
 #include "game/services/analytics/analytics_constants.h"
 #include "game/services/analytics/analytics_service.h"
 #include "game/services/analytics/development_log.h"
+#include "game/services/analytics/tests/sdk_parameter_printing.h"
 #include "libs/foundation/capturing_log_writer.h"
 #include "platform/di/signal_bus.h"
 #include "platform/storage/memory_preferences.h"
