@@ -1,6 +1,7 @@
 #include "game/services/analytics/event_parameters.h"
 
 #include "libs/foundation/log.h"
+#include "platform/engine/time.h"
 
 namespace game::services::analytics {
 
@@ -49,6 +50,13 @@ void EventParameters::RemoveNumeric(const std::string& key) {
 void EventParameters::AddBoosters(const std::map<int32_t, int32_t>& countsById) {
   for (const auto& [id, count] : countsById)
     if (count > 0) AddParam("booster_" + std::to_string(id), count);
+}
+
+EventParameters AnalyticsModelWithTutorialUWMapper::GetTutorialUWParams(
+    const AnalyticsModelWithUserInventory& /*model*/) {
+  EventParameters parameters;
+  parameters.AddParam("time_spent", static_cast<float>(platform::engine::Time::realtimeSinceStartup()));
+  return parameters;
 }
 
 }  // namespace game::services::analytics

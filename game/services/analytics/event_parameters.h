@@ -29,4 +29,11 @@ class EventParameters {
   void ReplaceNumeric(const std::string& key);
 };
 
+class AnalyticsModelWithUserInventory;
+
+struct AnalyticsModelWithTutorialUWMapper {
+  // A new bag with the float "time_spent": real seconds since the application started.
+  static EventParameters GetTutorialUWParams(const AnalyticsModelWithUserInventory& model);
+};
+
 }  // namespace game::services::analytics

@@ -88,11 +88,10 @@ void PlayerStarsAnalyticsProperty::PutSelfIntoProperties(EventParameters& parame
 ActiveBoostersAnalyticsProperty::ActiveBoostersAnalyticsProperty(const player_state::UserInventory& inventory,
                                                                  const player_state::IBoostersService& boosters)
     : UserInventoryAnalyticsProperty(inventory) {
-  // The service lists its records from Weight to Luck; the activated ones keep that order.
   JsonArrayWriter codes;
   const auto& table = AnalyticsConstants::AM_BOOSTER_TYPE();
-  for (const auto& [type, record] : boosters.Boosters()) {
-    if (!record || !record->Activated()) continue;
+  for (const auto& record : boosters.GetActivatedBoosters()) {
+    if (!record) continue;
     auto code = table.find(record->BoosterType());
     if (code != table.end()) {
       codes.Text(code->second);

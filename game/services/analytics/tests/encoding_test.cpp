@@ -7,6 +7,7 @@
 #include "game/services/analytics/event_parameters.h"
 #include "game/services/analytics/tests/player_state_rig.h"
 #include "game/services/analytics/user_inventory_properties.h"
+#include "platform/engine/time.h"
 
 namespace game::services::analytics {
 namespace {
@@ -89,6 +90,19 @@ TEST_F(PlayerStateEncodingTest, InADuelTheDuelsLureAndId) {
   EXPECT_EQ(parameters[10], TextParam("chosen_lure", R"({"id":7,"level":2})"));
 }
 
+// A boosters service that lists its activated boosters in an order of its own.
+class ListingBoostersService final : public player_state::IBoostersService {
+ public:
+  const std::map<BoosterTypeEnum, player_state::BoosterDataPtr>& Boosters() const override { return none; }
+  bool CheckBoosterActivated(BoosterTypeEnum) const override { return true; }
+  int32_t GetBoosterIdByType(BoosterTypeEnum type) const override {
+    return player_state::BoostersExtensions::ParseAsId(type);
+  }
+  std::vector<player_state::BoosterDataPtr> GetActivatedBoosters() const override { return listed; }
+  std::map<BoosterTypeEnum, player_state::BoosterDataPtr> none;
+  std::vector<player_state::BoosterDataPtr> listed;
+};
+
 TEST_F(PlayerStateEncodingTest, ActiveBoostersInTheServicesOrder) {
   for (auto [type, active] : {std::pair{BoosterTypeEnum::Weight, true}, std::pair{BoosterTypeEnum::Chance, false},
                               std::pair{BoosterTypeEnum::Sonar, true}})
@@ -96,6 +110,13 @@ TEST_F(PlayerStateEncodingTest, ActiveBoostersInTheServicesOrder) {
   SdkParameters parameters;
   ActiveBoostersAnalyticsProperty(*inventory, *boosters).PutSelfIntoProperties(parameters);
   EXPECT_EQ(parameters, SdkParameters{TextParam("active_boosters", R"(["wb","snb"])")});
+
+  ListingBoostersService listing;
+  for (auto type : {BoosterTypeEnum::Sonar, BoosterTypeEnum::Weight})
+    listing.listed.push_back(std::make_shared<player_state::BoosterData>(Booster(type, true)));
+  parameters.clear();
+  ActiveBoostersAnalyticsProperty(*inventory, listing).PutSelfIntoProperties(parameters);
+  EXPECT_EQ(parameters, SdkParameters{TextParam("active_boosters", R"(["snb","wb"])")});
 }
 
 TEST_F(PlayerStateEncodingTest, MissingLureCardAndRodGiveZerosWithAWarningEach) {
@@ -132,6 +153,16 @@ TEST_F(PlayerStateEncodingTest, BagFormOfTheProperties) {
   EXPECT_EQ(bag.StringParams,
             (std::map<std::string, std::string>{{"chosen_lure", R"({"id":12,"level":3})"}, {"duel_id", "0"}}));
   EXPECT_EQ(bag.Count, 5);
+}
+
+TEST_F(PlayerStateEncodingTest, TutorialBagCarriesTheRealTimeSpent) {
+  engine.Step(30, 0.5f);
+  BareModel model;
+  auto bag = AnalyticsModelWithTutorialUWMapper::GetTutorialUWParams(model);
+  EXPECT_EQ(bag.Count, 1);
+  EXPECT_EQ(bag.FloatParams.at("time_spent"), static_cast<double>(static_cast<float>(
+                                                  platform::engine::Time::realtimeSinceStartup())));
+  EXPECT_GE(bag.FloatParams.at("time_spent"), 15.0);
 }
 
 TEST(EventParametersBag, ANumberLivesOnceAndAMissingKeyChangesNothing) {
