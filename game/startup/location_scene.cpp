@@ -15,9 +15,13 @@
 #include "game/services/balancing/fishing_process/fishing_process_settings.h"
 #include "game/services/balancing/long_hold/long_hold_mechanics_config.h"
 #include "game/fishing/hud/bar_layouts.h"
+#include "game/fishing/hud/screen_alert_layout.h"
 #include "game/fishing/radar/radar_layouts.h"
 #include "game/fishing/rod/reel_audio.h"
 #include "game/features/cards_menu/lure_upgrade_screen_installer.h"
+#include "game/features/collections/album/fish_album_layout.h"
+#include "game/features/collections/fish_card/fish_demonstration_installer.h"
+#include "game/features/collections/star_progress/star_progress_screen_layout.h"
 #include "game/features/duels/screens/master_lure_selection_layout.h"
 #include "game/features/duels/screens/duel_interface_layouts.h"
 #include "game/features/duels/screens/simple_lure_selection_layouts.h"
@@ -167,6 +171,7 @@ void LocationScene::Build() {
   BuildQuestEventViews(*root);
   BuildRadarInterface();
   BuildBarsInterface();
+  BuildScreenAlert();
   BuildDuelPopup();
   BuildLureUpgradeScreen();
   BuildLureSelectionScreens();
@@ -174,6 +179,7 @@ void LocationScene::Build() {
   BuildDuelResultScreens();
   BuildResultScreens();
   BuildAreaPopups();
+  BuildCollectionsScreens();
   BuildRewardsPopup();
   BuildRodSelector();
   BuildClaimPopups();
@@ -212,6 +218,8 @@ void SetReelAudioSettingsValues(const std::string& reelAudioSettingsJson) { Reel
 void RegisterLocationLayouts() {
   fishing::radar::RegisterRadarLayouts();
   fishing::hud::RegisterBarLayouts();
+  // After the interface's placeholders, as the round-end screens below.
+  fishing::hud::RegisterScreenAlertLayout();
   features::reward_screens::RegisterClaimFlowLayouts();
   features::reward_screens::RegisterRewardsPopupLayouts();
   features::cards_menu::RegisterLureUpgradeScreenLayout();
@@ -226,6 +234,9 @@ void RegisterLocationLayouts() {
   features::reward_screens::RegisterResultScreensLayouts();
   ui::RegisterUpperComboCounterLayout();
   features::reward_screens::RegisterAreaScreensLayouts();
+  features::collections::album::RegisterFishAlbumLayouts();
+  features::collections::star_progress::RegisterStarProgressScreenLayout();
+  features::collections::RegisterFishDemonstrationLayouts();
   features::rod_selector::RegisterRodSelectorLayouts();
 }
 

@@ -130,6 +130,9 @@ struct LocationScene {
   // B), made when the scene's container is installed.
   std::shared_ptr<std::vector<std::shared_ptr<platform::engine::GameObject>>> barLayouts =
       std::make_shared<std::vector<std::shared_ptr<platform::engine::GameObject>>>();
+  // The full-screen alert from its catalogue layout, off until the fight's
+  // alarms switch it on; its installer binds the scene's alert.
+  std::shared_ptr<platform::engine::GameObject> screenAlertLayout;
   // The lure upgrade screen from its catalogue layout, hidden; nothing shows
   // it, and its installer binds the screen and the lure upgrade controller.
   std::shared_ptr<platform::engine::GameObject> lureUpgradeScreen;
@@ -148,6 +151,8 @@ struct LocationScene {
   // The rod selector's wheel from its catalogue layout, with the installer
   // the scene's container runs; its floating button is the hub's.
   std::shared_ptr<platform::engine::GameObject> rodSelectorLayout;
+  // The fish album, the star progress screen and the fish card.
+  std::vector<std::shared_ptr<platform::engine::GameObject>> collectionsLayouts;
   std::shared_ptr<platform::engine::GameObject> controllers;
   std::shared_ptr<ServerResponseLoaderInstaller> loader;
   std::shared_ptr<platform::engine::GameObjectContextComponent> loaderContext;
@@ -193,6 +198,7 @@ struct LocationScene {
   void BuildRadarInterface();
   void BuildClaimPopups();
   void BuildBarsInterface();
+  void BuildScreenAlert();
   void BuildDuelPopup();
   void BuildLureUpgradeScreen();
   void BuildLureSelectionScreens();
@@ -200,6 +206,7 @@ struct LocationScene {
   void BuildDuelResultScreens();
   void BuildResultScreens();
   void BuildAreaPopups();
+  void BuildCollectionsScreens();
   void BuildRewardsPopup();
   void BuildRodSelector();
   // Build, with the scene context's root inactive.

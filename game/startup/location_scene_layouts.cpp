@@ -1,5 +1,5 @@
 // The location scene's interface made from the catalogue's layouts: the radar screen, the reward claim popups,
-// the fight's bars and the lure upgrade screen.
+// the fight's bars, the screen alert and the lure upgrade screen.
 #include "game/startup/location_scene.h"
 
 #include <exception>
@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "game/fishing/hud/health_bar.h"
+#include "game/fishing/hud/screen_alert_layout.h"
+#include "game/fishing/hud/screen_alert_service.h"
 #include "game/fishing/hud/view_injection.h"
 #include "game/fishing/pulling/extra_mechanics.h"
 #include "game/fishing/pulling/settings/rod_upgrade_local_settings.h"
@@ -18,6 +20,9 @@
 #include "game/fishing/scene/scene_cameras.h"
 #include "game/fishing/scene/water_effects.h"
 #include "game/features/cards_menu/lure_upgrade_screen_installer.h"
+#include "game/features/collections/album/fish_album_layout.h"
+#include "game/features/collections/fish_card/fish_demonstration_installer.h"
+#include "game/features/collections/star_progress/star_progress_screen_layout.h"
 #include "game/features/daily_challenge/screens/daily_challenge_reward_popup_installer.h"
 #include "game/features/daily_challenge/screens/daily_challenge_reward_popup_view.h"
 #include "game/features/daily_challenge/screens/daily_challenge_screen_layout.h"
@@ -321,6 +326,20 @@ void LocationScene::BuildAreaPopups() {
   });
 }
 
+// The album, the star progress screen and the fish card, served by the
+// popup providers their installers bind; their presenters are made with the
+// scene's container (the card's in a child of its own).
+void LocationScene::BuildCollectionsScreens() {
+  namespace fc = features::collections;
+  const std::string album = fc::album::FishAlbumLayoutAddress();
+  const std::string starProgress = fc::star_progress::StarProgressScreenLayoutAddress();
+  auto installers = InstantiateWithInstallers({album.c_str(), starProgress.c_str(), fc::FishScreenLayoutAddress},
+                                              &ui->_mainCanvas->transform(), collectionsLayouts);
+  context->AddInstaller([installers = std::move(installers)](platform::di::DiContainer& container) {
+    for (const auto& installer : installers) installer->InstallInto(container);
+  });
+}
+
 // The rewards popup part: its installer gives the level badge a container
 // of its own under the scene's. No flow opens the popups yet.
 void LocationScene::BuildRewardsPopup() {
@@ -359,6 +378,17 @@ void LocationScene::BuildBarsInterface() {
     }
     fishing::InjectComponentsOnResolve(container, "TensionBars", std::move(views));
   });
+}
+
+// Over the fight's bars, as the interface's tree places it; the scene's
+// container gets the alert from the layout's installer.
+void LocationScene::BuildScreenAlert() {
+  screenAlertLayout = InstantiateLayout(fishing::hud::ScreenAlertLayoutAddress, &ui->_mainCanvas->transform());
+  auto installer = screenAlertLayout->GetComponentInChildren<fishing::ScreenAlertServiceInstaller>(true);
+  if (!installer)
+    throw platform::InvalidOperationException("The layout '" + std::string(fishing::hud::ScreenAlertLayoutAddress) +
+                                              "' has no screen alert.");
+  context->AddInstaller([installer = std::move(installer)](platform::di::DiContainer& container) { installer->InstallInto(container); });
 }
 
 void LocationScene::BuildDuelPopup() {

@@ -66,6 +66,17 @@ void Animator::AddTransition(const std::string& from, const std::string& to, con
   transitions_.push_back({from, to, trigger});
 }
 
+void Animator::AddBoolTransition(const std::string& from, const std::string& to, const std::string& parameter, bool value) {
+  AddState(from);
+  AddState(to);
+  transitions_.push_back({from, to, parameter, true, value});
+}
+
+void Animator::SetBool(const std::string& name, bool value) {
+  bools_[name] = value;
+  TryTransitions();
+}
+
 void Animator::SetTrigger(const std::string& name) {
   history_.push_back(name);
   triggers_[name] = true;
@@ -121,12 +132,15 @@ void Animator::Enter(const std::string& state) {
 }
 
 void Animator::TryTransitions() {
-  // One transition per trigger; a chain stops when no trigger applies.
+  // One transition per trigger; a chain stops when no trigger or bool
+  // applies; a loop of bool transitions stops after as many steps as there
+  // are transitions.
   for (size_t guard = 0; guard <= transitions_.size(); ++guard) {
-    auto it = std::find_if(transitions_.begin(), transitions_.end(),
-                           [&](const Transition& t) { return t.from == current_ && IsTriggerSet(t.trigger); });
+    auto it = std::find_if(transitions_.begin(), transitions_.end(), [&](const Transition& t) {
+      return t.from == current_ && (t.onBool ? GetBool(t.trigger) == t.value : IsTriggerSet(t.trigger));
+    });
     if (it == transitions_.end()) return;
-    triggers_.erase(it->trigger);
+    if (!it->onBool) triggers_.erase(it->trigger);
     Enter(it->to);
   }
 }

@@ -2,7 +2,8 @@
 // A state-machine animator: it records the parameters it is given, moves
 // between named states on triggers (a trigger with no transition from the
 // current state stays set until one consumes it or it is reset), reports the
-// layer-0 state as a stable hash of its name, fires state-enter and
+// layer-0 state as a stable hash of its name, follows bool parameters on
+// transitions that wait for a value, fires state-enter and
 // state-exit callbacks, and delivers clip events by name to the receivers on
 // its object. A state may carry a timed clip: its length, named events at
 // times and an optional float parameter that multiplies its speed; the frame
@@ -46,11 +47,14 @@ class Animator final : public engine::Component {
   // The first state added is the default one.
   void AddState(std::string name);
   void AddTransition(const std::string& from, const std::string& to, const std::string& trigger);
+  // Taken whenever the current state is `from` and the bool `parameter` is
+  // `value`: at once when the parameter is set, and on entering `from`.
+  void AddBoolTransition(const std::string& from, const std::string& to, const std::string& parameter, bool value);
 
   void SetTrigger(const std::string& name);
   void ResetTrigger(const std::string& name);
   bool IsTriggerSet(const std::string& name) const;
-  void SetBool(const std::string& name, bool value) { bools_[name] = value; }
+  void SetBool(const std::string& name, bool value);
   bool GetBool(const std::string& name) const;
   void SetInteger(const std::string& name, int value) { ints_[name] = value; }
   int GetInteger(const std::string& name) const;
@@ -122,7 +126,10 @@ class Animator final : public engine::Component {
   void TryTransitions();
 
   struct Transition {
+    // A trigger's name, or the bool parameter's when `onBool`.
     std::string from, to, trigger;
+    bool onBool = false;
+    bool value = false;
   };
   std::vector<std::string> states_;
   std::vector<Transition> transitions_;

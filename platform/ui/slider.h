@@ -8,6 +8,11 @@ namespace platform::ui {
 
 class Slider final : public engine::Component {
  public:
+  Slider() = default;
+  // A copy (Instantiate) starts with no listeners.
+  Slider(const Slider& other)
+      : Component(other), minValue_(other.minValue_), maxValue_(other.maxValue_), value_(other.value_) {}
+
   float minValue() const { return minValue_; }
   float maxValue() const { return maxValue_; }
   // Bounds in either order; the value is clamped again.

@@ -32,7 +32,8 @@ void FishCollectionsPageSystem::ResetPrevious() {
 }
 
 void FishCollectionsPageSystem::Remember(std::shared_ptr<ui::IViewEntrySystem> shown) {
-  ResetPrevious();
+  // The card opened again while open is heard again: it must not close itself.
+  if (shown != _previousShown) ResetPrevious();
   _previousShown = std::move(shown);
 }
 

@@ -20,14 +20,14 @@
 #include "platform/engine/value_types.h"
 #include "platform/system/event.h"
 #include "platform/ui/animator.h"
+#include "platform/ui/render_quality.h"
 
 namespace platform::engine {
 class RectTransform;
 }
 namespace platform::ui {
 class Image;
-class ParticleSystem;
-}  // namespace platform::ui
+}
 namespace game::player_state {
 class FishingStateModel;
 class IRodUpgradeConfig;

@@ -9,10 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "game/features/quest_events/views/quest_events_button_view.h"
-#include "game/features/quest_events/views/quest_events_views_layout.h"
 #include "game/fishing/hub/collections_button_face.h"
 #include "game/fishing/tests/chest_faces_doubles.h"
+#include "game/fishing/tests/quest_event_doubles.h"
 #include "game/fishing/tests/red_dot_test_support.h"
 #include "game/player_state/testing/lure_cards.h"
 #include "game/player_state/testing/fake_chests_service.h"
@@ -193,8 +192,7 @@ class CollectionsButtonDouble final : public ICollectionsButtonView {
 TEST(HubButtonDots, TheButtonsFlagIsReadAtEachEntry) {
   HubDots hub;
   auto collections = std::make_shared<CollectionsButtonDouble>();
-  // The main screen's real quest events button: its dot sits on its anchor.
-  auto quests = features::quest_events::BuildQuestEventsButtonLayout(nullptr);
+  auto quests = std::make_shared<QuestEventsButtonDouble>();
   CollectionsButtonRedDotReadyToFishingStateStrategy collectionsDot(hub.dots, hub.priorities, collections, hub.deltas);
   QuestEventsButtonRedDotReadyToFishingStateStrategy questsDot(hub.dots, hub.priorities, quests, hub.deltas);
   EXPECT_EQ(hub.priorities->log, (std::vector<std::string>{"Register 2", "Register 8"}));

@@ -5,8 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "game/features/quest_events/views/quest_events_button_view.h"
-#include "game/features/quest_events/views/quest_events_views_layout.h"
 #include "game/fishing/tests/fishing_test_support.h"
 #include "game/fishing/tests/quest_event_doubles.h"
 #include "game/ui/testing/overlay_test_support.h"
@@ -16,8 +14,8 @@ namespace {
 
 using S = sm::FishingGameStates;
 
-// The hub's dimming on the quest events button as the main screen lays it
-// out, over the real lock and arrows.
+// The hub's dimming on the quest events button, over the real lock and
+// arrows.
 class QuestEventDimmingFixture : public ui::testing::OverlayTest {
  protected:
   bool Dimmed() const { return arrows->ArrowOf(*button->Rect()) != nullptr && lock->HoleCount() == 1; }
@@ -25,8 +23,8 @@ class QuestEventDimmingFixture : public ui::testing::OverlayTest {
   std::shared_ptr<ui::ArrowsUiHighlightController> arrows = MakeArrows();
   std::shared_ptr<ui::InputLockController> lock = MakeLock(std::make_shared<ui::HoleRects>());
   std::shared_ptr<ui::TutorialScreenDimmingMechanics> dimming = MakeDimming(arrows, lock);
-  std::shared_ptr<qe::QuestEventsButtonView> button = qe::BuildQuestEventsButtonLayout(canvas.get());
-  std::shared_ptr<qe::QuestEventsSystemData> quest = std::make_shared<qe::QuestEventsSystemData>();
+  std::shared_ptr<QuestEventsButtonDouble> button = std::make_shared<QuestEventsButtonDouble>(canvas.get());
+  std::shared_ptr<QuestEventsStateDouble> quest = std::make_shared<QuestEventsStateDouble>();
   RecordedRound round;
 };
 
@@ -39,7 +37,7 @@ struct DimmingCase {
 class QuestEventDimming : public QuestEventDimmingFixture, public ::testing::WithParamInterface<DimmingCase> {
  protected:
   QuestEventDimming() {
-    if (GetParam().activeEvent) quest->SetActiveQuest(SmallQuestEvent(false));
+    if (GetParam().activeEvent) quest->Run();
     quest->SetForcePlayerEnterScreenRequired(GetParam().forceEnter);
     button->SetVisible(GetParam().buttonActive);
   }
@@ -70,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Hub, QuestEventDimming,
 // Leaving the hub before the frame has passed must not dim the next screen.
 using QuestEventDimmingExit = QuestEventDimmingFixture;
 TEST_F(QuestEventDimmingExit, LeavingWithinTheFrameDimsNothing) {
-  quest->SetActiveQuest(SmallQuestEvent(false));
+  quest->Run();
   quest->SetForcePlayerEnterScreenRequired(true);
   QuestEventRewardTutorialDimmingPresenter presenter(button, quest, dimming, round.machine);
   round.WalkTo(S::ReadyToFishing);

@@ -1,36 +1,71 @@
 #pragma once
-// Quest events as the hub meets them: the feature's real holder with a small
-// event of one chapter, one quest and one point reward, its dates relative
-// to the game clock.
+// The quest events as the hub meets them, through the faces the hub reads:
+// the running event's state set by hand, and a main-screen button that holds
+// what it was told.
 #include <memory>
-#include <vector>
+#include <string>
 
-#include "game/features/quest_events/data/quest_event_records.h"
-#include "libs/foundation/custom_date.h"
+#include "game/fishing/states/quest_events_state.h"
+#include "game/ui/quest_events_button_face.h"
+#include "platform/async/task.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/transform.h"
+#include "platform/reactive/reactive_property.h"
+#include "platform/system/event.h"
 
 namespace game::fishing::testing {
 
-namespace qe = game::features::quest_events;
+class QuestEventsStateDouble final : public IQuestEventsState {
+ public:
+  const platform::reactive::IReadOnlyReactiveProperty<QuestEventStatus>& Status() const override { return status; }
+  bool CanClaimRewards() const override { return status.Value() == QuestEventStatus::Completed && rewardWaits; }
+  bool HasActiveQuestEvent() const override { return status.Value() != QuestEventStatus::Empty; }
+  const platform::reactive::IReadOnlyReactiveProperty<bool>& ForcePlayerEnterScreenRequired() const override {
+    return forceEnter;
+  }
 
-// Ended (an hour ago) with its point reward waiting when `claimable`, else
-// running for another hour with nothing to claim; its status is up to date.
-inline std::shared_ptr<qe::QuestEventData> SmallQuestEvent(bool claimable) {
-  using Orvendal::Common::CustomDate;
-  const int32_t now = CustomDate::Now();
-  const int32_t finish = claimable ? now - 3600 : now + 3600;
-  const auto reward = claimable ? qe::RewardStatus::Opened : qe::RewardStatus::Closed;
-  std::vector<qe::QuestDataPtr> quests = {std::make_shared<qe::QuestData>(
-      int16_t{1}, qe::ChapterIndexQuestIndex{1, 0}, qe::QuestConditionType::CatchXFishInPVE, "", 10, qe::RewardStatus::Claimed,
-      3.0f, 3, 0)};
-  auto event = std::make_shared<qe::QuestEventData>(
-      uint8_t{4}, "", qe::QuestEventResourceIds{}, 10, 10, false, CustomDate::DateTimeFromSeconds(now - 7200),
-      CustomDate::DateTimeFromSeconds(finish),
-      std::vector<qe::QuestEventRewardDataPtr>{std::make_shared<qe::QuestEventRewardData>(
-          int16_t{1}, uint8_t{4}, true, 10, std::vector<qe::ItemValue>{}, reward, false, false, false)},
-      std::vector<qe::QuestEventChapterDataPtr>{
-          std::make_shared<qe::QuestEventChapterData>(qe::EventIdChapterIndex{4, 1}, false, 0, std::move(quests), true)});
-  event->UpdateStatus();
-  return event;
-}
+  // An event that runs on, or one that has ended with its point reward waiting.
+  void Run() { Set(QuestEventStatus::InProgress, false); }
+  void EndWithRewardWaiting() { Set(QuestEventStatus::Completed, true); }
+  void Clear() { Set(QuestEventStatus::Empty, false); }
+  void SetForcePlayerEnterScreenRequired(bool value) { forceEnter.SetValue(value); }
+
+ private:
+  void Set(QuestEventStatus value, bool waits) {
+    rewardWaits = waits;
+    status.SetValue(value);
+  }
+  platform::reactive::ReactiveProperty<QuestEventStatus> status{QuestEventStatus::Empty};
+  platform::reactive::ReactiveProperty<bool> forceEnter{false};
+  bool rewardWaits = false;
+};
+
+// Shown, with its anchor under `parent`; hidden with its object, as the
+// main screen's button is.
+class QuestEventsButtonDouble final : public ui::IQuestEventsButtonView {
+ public:
+  explicit QuestEventsButtonDouble(platform::engine::Transform* parent = nullptr)
+      : object(platform::engine::GameObject::Create("QuestEventsButton", parent)),
+        rect(object->AddComponent<platform::engine::RectTransform>()) {}
+
+  platform::Event<>& Clicked() override { return clicked; }
+  bool RedDotActive() const override { return redDot; }
+  bool ButtonActive() const override { return object->activeInHierarchy(); }
+  std::shared_ptr<platform::engine::RectTransform> Rect() const override { return rect; }
+  void ToggleRedDot(bool value) override { redDot = value; }
+  void SetTitle(std::string) override {}
+  platform::async::Task<> SetImageAsync(std::string) override { return platform::async::Task<>::CompletedTask(); }
+  platform::async::Task<> SetIconAsync(std::string) override { return platform::async::Task<>::CompletedTask(); }
+  void EnableTimer() override {}
+  void DisableTimer() override {}
+  void UpdateTimeLeft(platform::DateTime, std::string) override {}
+  void SetVisible(bool isVisible) override { object->SetActive(isVisible); }
+  void SetAnimationActive(bool) override {}
+
+  std::shared_ptr<platform::engine::GameObject> object;
+  std::shared_ptr<platform::engine::RectTransform> rect;
+  platform::Event<> clicked;
+  bool redDot = false;
+};
 
 }  // namespace game::fishing::testing

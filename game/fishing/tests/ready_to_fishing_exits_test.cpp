@@ -27,7 +27,7 @@ TEST_F(Hub, ExitPutsTheHubAwayInOrder) {
   log.clear();
   gameInterface->OnStartFishingButtonPressed();
   // An event to claim no longer reaches the hub once it has gone.
-  questData->SetActiveQuest(SmallQuestEvent(true));
+  questData->EndWithRewardWaiting();
   EXPECT_EQ(log, Log{});
 }
 

@@ -277,7 +277,7 @@ class Hub : public ::testing::Test, public HubParts {
   std::shared_ptr<ui::QuestEventsViewEntryData> questEvents = std::make_shared<ui::QuestEventsViewEntryData>();
   std::shared_ptr<ui::QuestEventsRewardsViewEntryData> questRewards = std::make_shared<ui::QuestEventsRewardsViewEntryData>();
   std::shared_ptr<ui::RodSelectorViewEntryData> rodSelector = std::make_shared<ui::RodSelectorViewEntryData>();
-  std::shared_ptr<qe::QuestEventsSystemData> questData = std::make_shared<qe::QuestEventsSystemData>();
+  std::shared_ptr<QuestEventsStateDouble> questData = std::make_shared<QuestEventsStateDouble>();
   std::shared_ptr<player_state::testing::FakeEquippedLureCardsData> lures =
       std::make_shared<player_state::testing::FakeEquippedLureCardsData>();
   // Last, over all of the above: built in ready_to_fishing_fixture_strategy.cpp.

@@ -35,11 +35,11 @@ TEST_F(Hub, EachEntryCheckLeadsAwayOrLetsTheRodBeSetUp) {
        [](Hub& h) { h.questEvents->WriteState().SetValue({false, ui::Destination::MainMenu}); },
        {},
        true},
-      {"rewards to claim", [](Hub& h) { h.questData->SetActiveQuest(SmallQuestEvent(true)); }, {"ActivatePage 7", "ActivatePage 7"}, false},
-      {"a running event", [](Hub& h) { h.questData->SetActiveQuest(SmallQuestEvent(false)); }, {}, true},
+      {"rewards to claim", [](Hub& h) { h.questData->EndWithRewardWaiting(); }, {"ActivatePage 7", "ActivatePage 7"}, false},
+      {"a running event", [](Hub& h) { h.questData->Run(); }, {}, true},
       {"rewards to claim in a duel",
        [](Hub& h) {
-         h.questData->SetActiveQuest(SmallQuestEvent(true));
+         h.questData->EndWithRewardWaiting();
          h.duelFlow->InDuel.SetValue(true);
        },
        {},
@@ -58,7 +58,7 @@ TEST_F(Hub, EachEntryCheckLeadsAwayOrLetsTheRodBeSetUp) {
     SCOPED_TRACE(c.name);
     fishingState->RetryIsActive = false;
     questEvents->Reset();
-    questData->SetActiveQuest(nullptr);
+    questData->Clear();
     duelFlow->InDuel.SetValue(false);
     shopModel->Category = {};
     ui::ChestSlotsViewEntrySystem(chestSlotsEntry).HideChestSlots();

@@ -80,6 +80,14 @@ class IBoostersService {
   // KeyNotFoundException for a type without a record.
   virtual bool CheckBoosterActivated(BoosterTypeEnum type) const = 0;
   virtual int32_t GetBoosterIdByType(BoosterTypeEnum type) const = 0;
+  // The activated records, in the order the service lists them (by default
+  // that of Boosters()).
+  virtual std::vector<BoosterDataPtr> GetActivatedBoosters() const {
+    std::vector<BoosterDataPtr> active;
+    for (const auto& [type, record] : Boosters())
+      if (record && record->Activated()) active.push_back(record);
+    return active;
+  }
 };
 
 // The effect an active booster has on the round: the booster table's value

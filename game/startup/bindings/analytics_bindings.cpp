@@ -1,6 +1,7 @@
 #include "game/startup/bindings/analytics_bindings.h"
 
 #include "game/stand_ins/analytics_scene_services.h"
+#include "game/ui/activatables/activatable_tracker_service.h"
 #include "game/stand_ins/analytics_services.h"
 #include "libs/game_utils/di_container_extensions.h"
 #include "platform/di/signal_bus.h"
@@ -110,7 +111,7 @@ namespace bindings {
 void BindAnalytics(di::DiContainer& container) { container.Install<AnalyticsInstaller>(); }
 
 void BindAnalyticsScene(di::DiContainer& container) {
-  container.Install<si::ActivatableTrackerServiceInstaller>();
+  container.Install<ui::ActivatableTrackerServiceInstaller>();
   Quellbay::Utils::ContainerQuellbayStaticExtensions::InstallInIsolatedContainerSceneContext<si::GameSceneAnalyticsInstaller>(container,
                                                                                                                             true);
 }

@@ -17,7 +17,6 @@
 #include "game/fishing/rod/reel_rotation_model.h"
 #include "game/fishing/rod/rod_line.h"
 #include "game/startup/bindings/settings_assets.h"
-#include "game/startup/screen_alert_stand_in.h"
 
 namespace game::startup::bindings {
 
@@ -41,7 +40,6 @@ void BindPullingSettings(di::DiContainer& container, std::shared_ptr<fishing::Re
 
 void BindPulling(di::DiContainer& container) {
   container.BindInterfacesTo<fishing::CurrentLocationRodLineConfigProvider>().AsSingle();
-  container.Bind<ui::IScreenAlertService>().To<RecordingScreenAlertService>().AsSingle();
 }
 
 void BindPullingScene(di::DiContainer& container) {

@@ -35,14 +35,15 @@
 #include "game/startup/cancellation_service.h"
 #include "game/startup/game_session.h"
 #include "game/startup/project_template.h"
-#include "game/startup/screen_alert_stand_in.h"
 #include "game/startup/startup_flow_model.h"
 #include "game/startup/startup_scene.h"
 #include "game/startup/tests/project_fixture.h"
 #include "game/startup/tests/startup_test_support.h"
 #include "game/startup/unobserved_exceptions_sink.h"
+#include "game/ui/activatables/activatable_tracker_service.h"
 #include "game/ui/cards/reward_card_views.h"
 #include "game/ui/points_vfx_controller.h"
+#include "game/ui/screen_alert_service.h"
 #include "game/ui/ui_builder/ui_root_carcase_model_provider.h"
 #include "libs/game_utils/detached_objects.h"
 #include "platform/assets/addressables.h"
@@ -122,8 +123,10 @@ TEST_F(ProjectContainer, BuildsHeadlessAndResolvesEveryContract) {
   // The lure panel reads the records the rounds read.
   const auto panelBoosters = project->Resolve<fishing::hud::ILureInformationBoosters>();
   EXPECT_EQ(panelBoosters->Boosters().size(), project->Resolve<player_state::IBoostersService>()->Boosters().size());
-  // Until the app's screen alerts come, the fight's alarms switch a recording alert.
-  EXPECT_NE(std::dynamic_pointer_cast<RecordingScreenAlertService>(project->Resolve<ui::IScreenAlertService>()), nullptr);
+  // The screen alert and the activatable tracker are each location scene's own.
+  EXPECT_EQ(project->TryResolve<ui::IScreenAlertService>(), nullptr);
+  EXPECT_EQ(project->TryResolve<ui::IActivatableTrackerService>(), nullptr);
+  EXPECT_EQ(project->TryResolve<ui::IActivatableTrackerManager>(), nullptr);
 }
 
 TEST_F(ProjectContainer, TwoCurrencyCardFactoriesAreToldApartByTheirIds) {

@@ -180,11 +180,11 @@ std::shared_ptr<ChestItem> Item(const std::string& name, engine::Transform* pare
   return item;
 }
 
-std::shared_ptr<ChestItemsRow> Row(const std::string& name, engine::Transform* parent) {
+std::shared_ptr<ChestItemsRow> ContentsRow(const std::string& name, engine::Transform* parent) {
   return UiObject(name, parent)->AddComponent<ChestItemsRow>();
 }
 
-std::vector<std::shared_ptr<ChestItem>> Items(const std::string& name, int32_t count, ChestItemsRow& row) {
+std::vector<std::shared_ptr<ChestItem>> RowItems(const std::string& name, int32_t count, ChestItemsRow& row) {
   std::vector<std::shared_ptr<ChestItem>> items;
   for (int32_t i = 0; i < count; ++i) items.push_back(Item(name + std::to_string(i), &row.transform()));
   row._items.insert(row._items.end(), items.begin(), items.end());
@@ -198,24 +198,24 @@ std::shared_ptr<ShopChestContentsController> BuildShopChestContents(engine::Tran
   auto contents = root->AddComponent<ShopChestContentsController>();
   auto* at = &root->transform();
 
-  auto totals = Row("Totals", at);
+  auto totals = ContentsRow("Totals", at);
   contents->_totalCardsItem = Item("TotalCards", &totals->transform());
   totals->_items.push_back(contents->_totalCardsItem);
-  contents->_totalRodPartsItems = Items("TotalRodParts", layout.TotalRodPartsItems, *totals);
+  contents->_totalRodPartsItems = RowItems("TotalRodParts", layout.TotalRodPartsItems, *totals);
   contents->_totalRodsItem = Item("TotalRods", &totals->transform());
   totals->_items.push_back(contents->_totalRodsItem);
 
-  auto currencies = Row("Currencies", at);
+  auto currencies = ContentsRow("Currencies", at);
   contents->_softCurrencyItem = Item("SoftCurrency", &currencies->transform());
   contents->_hardCurrencyItem = Item("HardCurrency", &currencies->transform());
   currencies->_items = {contents->_softCurrencyItem, contents->_hardCurrencyItem};
 
   contents->_guaranteedCardsContainer = UiObject("GuaranteedCards", at, false);
-  auto cards = Row("Cards", &contents->_guaranteedCardsContainer->transform());
-  contents->_guaranteedCardsItems = Items("GuaranteedCard", layout.GuaranteedCardsItems, *cards);
+  auto cards = ContentsRow("Cards", &contents->_guaranteedCardsContainer->transform());
+  contents->_guaranteedCardsItems = RowItems("GuaranteedCard", layout.GuaranteedCardsItems, *cards);
 
-  auto boosters = Row("Boosters", at);
-  contents->_boostersItems = Items("Booster", layout.BoostersItems, *boosters);
+  auto boosters = ContentsRow("Boosters", at);
+  contents->_boostersItems = RowItems("Booster", layout.BoostersItems, *boosters);
 
   contents->_rows = {totals, currencies, cards, boosters};
   root->SetActive(true);

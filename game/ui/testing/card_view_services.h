@@ -68,8 +68,8 @@ class AreaLureAddresses final : public da::ILureCardAddressablesLoadDataProvider
 
 class CardViewServices {
  public:
-  // Atlas address to the names of its sprites; every rarity's card and
-  // simple rod card material is catalogued too.
+  // Atlas address to the names of its sprites; every rarity's card, simple
+  // rod card and collection fish material is catalogued too.
   using Atlases = std::map<std::string, std::vector<std::string>>;
 
   explicit CardViewServices(const Atlases& atlases) {
@@ -88,7 +88,8 @@ class CardViewServices {
     }
     for (const char* rarity : {"None", "Common", "Uncommon", "Rare", "Exceptional", "Legendary"})
       catalog << R"({"address": "Materials/Cards/)" << rarity << R"(", "type": "material"}, )"
-              << R"({"address": "Materials/SimpleRodCards/)" << rarity << R"(", "type": "material"}, )";
+              << R"({"address": "Materials/SimpleRodCards/)" << rarity << R"(", "type": "material"}, )"
+              << R"({"address": "Materials/CollectionFishes/)" << rarity << R"(", "type": "material"}, )";
     catalog << R"({"address": "Materials/LockedRodIcon", "type": "material"}]})";
     catalog.close();
     platform::assets::Addressables::Initialize(root);

@@ -188,5 +188,44 @@ TEST_F(Widgets, TheDropdownReportsItsListOpeningAndClosing) {
   EXPECT_EQ(heard, (std::vector<std::string>{"open Template(Clone)", "close"}));
 }
 
+TEST_F(Widgets, TheDropdownsListHasARowPerOptionAndARowsClickSelectsItsOptionOnce) {
+  auto object = engine::GameObject::Create("dropdown");
+  auto dropdown = object->AddComponent<DropdownWithOpenCloseEvents>();
+  auto list = engine::GameObject::Create("Template", &object->transform());
+  list->SetActive(false);
+  dropdown->_template = list;
+  auto row = engine::GameObject::Create("Item", &object->transform());
+  row->SetActive(false);
+  row->AddComponent<platform::ui::Button>();
+  engine::GameObject::Create("Label", &row->transform())->AddComponent<platform::ui::Text>();
+  dropdown->_itemTemplate = row;
+  std::vector<int32_t> chosen;
+  dropdown->onValueChanged += [&chosen](int32_t index) { chosen.push_back(index); };
+
+  dropdown->AddOptions({"1. Lake", "2. River"});
+  dropdown->AddOptions({"3. Sea"});
+  dropdown->SetValueWithoutNotify(2);
+  EXPECT_EQ(dropdown->value(), 2);
+  dropdown->SetValue(7);
+  EXPECT_EQ(dropdown->value(), 2) << "clamped to the last option, no change";
+  dropdown->Show();
+  ASSERT_TRUE(dropdown->IsOpen());
+  auto* opened = object->transform().Find("Template(Clone)");
+  ASSERT_TRUE(opened);
+  ASSERT_EQ(opened->childCount(), 3);
+  std::vector<std::string> labels;
+  for (int i = 0; i < opened->childCount(); ++i)
+    labels.push_back(opened->GetChild(i).gameObject().GetComponentInChildren<platform::ui::Text>()->text());
+  EXPECT_EQ(labels, (std::vector<std::string>{"1. Lake", "2. River", "3. Sea"}));
+  ASSERT_TRUE(opened->GetChild(0).gameObject().GetComponent<platform::ui::Button>()->Click());
+  EXPECT_EQ(dropdown->value(), 0);
+  EXPECT_FALSE(dropdown->IsOpen());
+  dropdown->SetValue(0);
+  EXPECT_EQ(chosen, (std::vector<int32_t>{0}));
+  dropdown->ClearOptions();
+  EXPECT_TRUE(dropdown->options().empty());
+  EXPECT_EQ(dropdown->value(), 0);
+}
+
 }  // namespace
 }  // namespace game::ui

@@ -83,6 +83,8 @@ class InputLockController final : public platform::ui::Graphic,
   void Deactivate() override;
   bool IsActive() const;
   void ToggleLockState(bool value) { _stateLocked = value; }
+  // While set, the lock refuses to switch on or off.
+  bool IsStateLocked() const { return _stateLocked; }
   const std::shared_ptr<HoleRectsPool>& Pool() const { return _rectsPool; }
   int HoleCount() const { return _activeRects ? static_cast<int>(_activeRects->Entries().size()) : 0; }
   // The holes in the order they were made; none before Construct.

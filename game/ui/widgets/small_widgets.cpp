@@ -27,8 +27,46 @@ void WaitableLoaderButton::SetLoaderActive(bool value) {
 void DropdownWithOpenCloseEvents::Show() {
   if (_list || !_template) return;
   _list = engine::Instantiate(*_template, &transform());
+  if (_itemTemplate) {
+    for (size_t i = 0; i < _options.size(); ++i) {
+      auto row = engine::Instantiate(*_itemTemplate, &_list->transform());
+      if (auto text = row->GetComponentInChildren<platform::ui::Text>(true)) text->SetText(_options[i]);
+      if (auto button = row->GetComponentInChildren<platform::ui::Button>(true)) {
+        const auto index = static_cast<int32_t>(i);
+        button->onClick += [this, index] {
+          SetValue(index);
+          Hide();
+        };
+      }
+      row->SetActive(true);
+    }
+  }
   _list->SetActive(true);
 }
+
+void DropdownWithOpenCloseEvents::ClearOptions() {
+  _options.clear();
+  _value = 0;
+}
+
+void DropdownWithOpenCloseEvents::AddOptions(const std::vector<std::string>& options) {
+  _options.insert(_options.end(), options.begin(), options.end());
+}
+
+int32_t DropdownWithOpenCloseEvents::Clamped(int32_t value) const {
+  if (_options.empty() || value < 0) return 0;
+  const auto last = static_cast<int32_t>(_options.size()) - 1;
+  return value > last ? last : value;
+}
+
+void DropdownWithOpenCloseEvents::SetValue(int32_t value) {
+  const int32_t clamped = Clamped(value);
+  if (clamped == _value) return;
+  _value = clamped;
+  onValueChanged(_value);
+}
+
+void DropdownWithOpenCloseEvents::SetValueWithoutNotify(int32_t value) { _value = Clamped(value); }
 
 void DropdownWithOpenCloseEvents::Hide() {
   if (!_list) return;

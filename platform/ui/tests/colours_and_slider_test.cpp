@@ -56,6 +56,20 @@ TEST(Slider, ClampsToItsBoundsAndNotifiesOnlyChanges) {
   EXPECT_FLOAT_EQ(slider->value(), 5);
 }
 
+TEST(Slider, ACopyKeepsItsBoundsAndValueButNoListeners) {
+  engine::FrameDriver engine;
+  auto slider = GameObject::Create("s")->AddComponent<Slider>();
+  int heard = 0;
+  slider->onValueChanged += [&heard](float) { ++heard; };
+  slider->SetBounds(0, 10);
+  slider->SetValue(3);
+  const auto copy = engine::Instantiate(*slider);
+  EXPECT_FLOAT_EQ(copy->maxValue(), 10);
+  EXPECT_FLOAT_EQ(copy->value(), 3);
+  copy->SetValue(7);
+  EXPECT_EQ(heard, 1);
+}
+
 TEST(ParticleSystem, PlaysAndStopsWithItsChildren) {
   engine::FrameDriver engine;
   auto parent = GameObject::Create("fx");

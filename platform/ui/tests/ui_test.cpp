@@ -313,6 +313,46 @@ TEST_F(UiTest, AnimatorMovesOnTriggersFiresCallbacksAndEvents) {
   EXPECT_EQ(hits->trace, (std::vector<std::string>{"OnComplete"}));
 }
 
+// A bool transition is taken as soon as its parameter has the value, also
+// on entering its state through a clip; a trigger waiting elsewhere stays set.
+TEST_F(UiTest, AnimatorFollowsBoolParametersAtOnceAndOnEnteringAState) {
+  auto object = GameObject::Create("a");
+  auto animator = object->AddComponent<Animator>();
+  animator->AddState("Off");
+  animator->AddBoolTransition("Off", "On", "Enabled", true);
+  animator->AddBoolTransition("On", "Fading", "Enabled", false);
+  animator->AddBoolTransition("Fading", "On", "Enabled", true);
+  animator->SetClip("Fading", {0.5f, {}, {}, "Off"});
+  std::vector<std::string> entered;
+  animator->OnStateEnter += [&](int32_t h) {
+    for (const char* name : {"Off", "On", "Fading"})
+      if (h == Animator::StringToHash(name)) entered.emplace_back(name);
+  };
+
+  animator->SetBool("Other", true);
+  EXPECT_EQ(animator->CurrentStateName(), "Off");
+  animator->SetBool("Enabled", true);
+  EXPECT_EQ(animator->CurrentStateName(), "On");
+  animator->SetBool("Enabled", true);
+  animator->SetBool("Enabled", false);
+  EXPECT_EQ(animator->CurrentStateName(), "Fading");
+  engine.Step(10);
+  EXPECT_EQ(animator->CurrentStateName(), "Fading");
+  animator->SetBool("Enabled", true);
+  EXPECT_EQ(animator->CurrentStateName(), "On") << "back from the fade";
+  animator->SetBool("Enabled", false);
+  engine.Step(40);
+  EXPECT_EQ(animator->CurrentStateName(), "Off");
+  EXPECT_EQ(entered, (std::vector<std::string>{"On", "Fading", "On", "Fading", "Off"}));
+
+  // Entering a state whose bool already holds moves on at once.
+  animator->AddBoolTransition("Off", "Parked", "Parked", true);
+  animator->SetBool("Parked", true);
+  EXPECT_EQ(animator->CurrentStateName(), "Parked");
+  animator->Play("Off");
+  EXPECT_EQ(animator->CurrentStateName(), "Parked");
+}
+
 // A receiver that runs a reaction when it hears a given event.
 class Reacting : public engine::Component, public IAnimationEventReceiver {
  public:

@@ -85,7 +85,7 @@ class BoostersService final : public player_state::IBoostersService, public plat
   bool CheckBoosterActivated(int32_t storageId) const { return Record(storageId).Activated(); }
   BoosterTypeEnum GetBoosterType(int32_t storageId) const { return Record(storageId).BoosterType(); }
   int32_t GetBoosterIdByType(BoosterTypeEnum type) const override { return Record(type).BoosterStorageId(); }
-  std::vector<BoosterDataPtr> GetActivatedBoosters() const;
+  std::vector<BoosterDataPtr> GetActivatedBoosters() const override;
   std::map<int32_t, int32_t> GetBoostersCount() const;
   std::map<int32_t, int32_t> GetActivatedBoostersCount() const;
   // Ordered by the settings' index, equal positions keeping their order; a

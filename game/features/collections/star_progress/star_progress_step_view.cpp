@@ -127,11 +127,20 @@ platform::async::Task<> StarProgressStepView::LoadRewardAsync(std::shared_ptr<St
   // Visible first, then a slot: an entry out of sight never keeps a slot
   // from one the player can see.
   const auto visible = self->_visibleEvent;
-  co_await Quellbay::Utils::Async::WaitHandleAsyncFactory::FromWaitHandle(*visible, loadToken);
+  // Each awaited task named: g++ 12 destroys some temporaries of a suspended
+  // co_await expression twice.
+  auto seen = Quellbay::Utils::Async::WaitHandleAsyncFactory::FromWaitHandle(*visible, loadToken);
+  co_await seen;
   const auto throttle = self->_throttle;
-  if (throttle) co_await throttle->WaitAsync(loadToken);
+  if (throttle) {
+    auto slotFree = throttle->WaitAsync(loadToken);
+    co_await slotFree;
+  }
   const ThrottleSlot slot(throttle);
-  if (self->_stepRewardView) co_await self->_stepRewardView->SetRewardAsync(data.Reward, loadToken);
+  if (self->_stepRewardView) {
+    auto shown = self->_stepRewardView->SetRewardAsync(data.Reward, loadToken);
+    co_await shown;
+  }
 }
 
 void StarProgressStepView::SetState(StarsProgressStepState state) {

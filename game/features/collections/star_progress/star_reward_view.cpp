@@ -116,7 +116,9 @@ platform::async::Task<> StarRewardView::LoadIconAsync(std::shared_ptr<StarReward
   std::shared_ptr<platform::engine::Sprite> sprite;
   std::exception_ptr failure;
   try {
-    sprite = co_await self->_starProgressSpriteProvider->GetAssetAsync(ItemTypeItemId(reward.Type, reward.Id), token);
+    // Named: g++ 12 destroys some temporaries of a suspended co_await twice.
+    auto loading = self->_starProgressSpriteProvider->GetAssetAsync(ItemTypeItemId(reward.Type, reward.Id), token);
+    sprite = co_await loading;
   } catch (...) {
     failure = std::current_exception();
   }

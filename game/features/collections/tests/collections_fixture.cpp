@@ -8,6 +8,7 @@
 #include "game/services/localisation/storage_localisation_provider.h"
 #include "libs/game_utils/app_events_data.h"
 #include "platform/async/cancellation.h"
+#include "platform/di/di_container.h"
 
 namespace game::features::collections::testing {
 
@@ -76,6 +77,19 @@ void CollectionsTest::Catch(int16_t fishId, uint8_t stars, int32_t length, int32
 void CollectionsTest::Build() {
   model = std::make_shared<FishCollectionsModel>(data, cards, balancing, localisation, inventory, rewards, itemConsts);
   model->Setup();
+}
+
+void CollectionsTest::BindCollectionsSources(platform::di::DiContainer& container) const {
+  container.Bind<player_state::ILureCardsData>().FromInstance(cards);
+  container.Bind<player_state::IGameBalancingProvider>().FromInstance(balancing);
+  container.Bind<services::localisation::LocalisationDataProvider>().FromInstance(localisation);
+  BindInventory(container);
+  container.Bind<services::collection_rewards::ICollectionRewardsData>().FromInstance(rewards);
+  container.Bind<player_state::ItemConsts>().FromInstance(itemConsts);
+}
+
+void CollectionsTest::BindInventory(platform::di::DiContainer& container) const {
+  container.Bind<player_state::UserInventory>().FromInstance(inventory);
 }
 
 const CollectionsLocationData& CollectionsTest::Location(int32_t id) const {

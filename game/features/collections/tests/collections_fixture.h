@@ -22,6 +22,9 @@
 namespace game::networking {
 class ApiOperationHandlerBinding;
 }
+namespace platform::di {
+class DiContainer;
+}
 namespace game::player_state {
 class CustomFishValidator;
 class ItemConsts;
@@ -65,6 +68,11 @@ class CollectionsTest : public services::balancing::testing::BalancingTest {
   void Build();
   const CollectionsLocationData& Location(int32_t id) const;
   std::vector<std::string> Warnings() const { return log->Texts(Orvendal::Logger::CapturingLogWriter::Op::Warning); }
+  // Binds what the collections model is built from: the lure cards, the
+  // balancing, the localisation, the inventory, the pending rewards and the
+  // area lookup.
+  void BindCollectionsSources(platform::di::DiContainer& container) const;
+  void BindInventory(platform::di::DiContainer& container) const;
 
   platform::engine::FrameDriver engine;
   platform::engine::ScopedLogCapture engineLog;

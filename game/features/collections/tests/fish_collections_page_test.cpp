@@ -68,6 +68,16 @@ TEST_F(Collections, TheDemonstrationGoingToTheLuresReturnsTheMachineToItsHub) {
   EXPECT_LT(at("scene shown"), static_cast<long>(log.size()));
 }
 
+TEST_F(Collections, TheDemonstrationOpenedAgainWhileOpenStaysOpen) {
+  rig.model->ActivatePage(T::FishAlbum);
+  system->ShowDemonstrationScreen();
+  log.clear();
+  system->ShowDemonstrationScreen();
+  EXPECT_TRUE(demo->State().Value().Enabled);
+  EXPECT_TRUE(views[P::FishDemonstration]->gameObject().activeSelf());
+  EXPECT_FALSE(album->State().Value().Enabled);
+}
+
 TEST_F(Collections, TheStarProgressReportOpensNoSecondPopup) {
   rig.model->ActivatePage(T::FishAlbum);
   log.clear();

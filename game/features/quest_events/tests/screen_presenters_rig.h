@@ -50,7 +50,7 @@ class MarkerSets;
 }
 namespace game::ui {
 class InputLockController;
-class RedDotDeltasSettings;
+struct RedDotDeltasSettings;
 class ScreenDataLayer;
 class ScreensModel;
 class QuestEventsViewEntrySystem;

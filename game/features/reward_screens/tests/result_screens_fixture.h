@@ -19,6 +19,7 @@
 #include "game/services/balancing/balancing_families.h"
 #include "game/services/collection_rewards/collection_rewards_data.h"
 #include "game/services/collection_rewards/collection_rewards_model.h"
+#include "game/services/collection_rewards/testing/quiet_rewards_model.h"
 #include "game/ui/flying_items/fly_mechanics.h"
 #include "game/ui/results/fishing_result_fa_badge.h"
 #include "game/ui/results/fishing_result_stars.h"
@@ -55,25 +56,6 @@ class FixedCollectionRewardsData final : public cr::ICollectionRewardsData {
   platform::reactive::ReactiveProperty<int32_t> viewed{0};
 };
 
-class FixedMilestone final : public cr::ICollectionRewardsModel {
- public:
-  platform::Event<int32_t, const std::vector<cr::ItemValue>&>& OnStepRewardClaimed() override { return claimed; }
-  platform::Event<int32_t, const std::vector<cr::ItemValue>&>& OnNewFishRewardClaimed() override { return claimed; }
-  int32_t GetStarsToLastClaimedMilestone() const override { return milestone; }
-  int32_t GetStarsToNextMilestone() const override { return milestone; }
-  std::optional<cr::ItemValue> GetNextStarProgressionReward() const override { return std::nullopt; }
-  int32_t GetStarStepByStarsCount(int32_t) const override { return -1; }
-  std::vector<std::shared_ptr<const services::balancing::IUserStarProgressionStep>> GetAllStarProgressionSteps() const override {
-    return {};
-  }
-  std::optional<std::vector<cr::ItemValue>> GetFirstFishRewards(int16_t) const override { return std::nullopt; }
-  platform::async::Task<bool> ClaimNewUnlockedFishReward(int16_t) override { return platform::async::Task<bool>::FromResult(false); }
-  void ClaimStarProgressionStepReward(int16_t) override {}
-  void UpdateLastViewedStarProgress() override {}
-
-  platform::Event<int32_t, const std::vector<cr::ItemValue>&> claimed;
-  int32_t milestone = 30;
-};
 
 // The stats without the combo are the test's.
 class FixedResultStats final : public ps::IFishingResultBalancingProvider {
@@ -161,7 +143,11 @@ class ResultScreensTest : public AreaScreensTest {
   std::shared_ptr<FixedResultStats> resultStats = std::make_shared<FixedResultStats>();
   std::shared_ptr<FixedBlockedStars> blockedStars = std::make_shared<FixedBlockedStars>();
   std::shared_ptr<FixedCollectionRewardsData> rewardsData = std::make_shared<FixedCollectionRewardsData>();
-  std::shared_ptr<FixedMilestone> milestone = std::make_shared<FixedMilestone>();
+  std::shared_ptr<cr::testing::QuietRewardsModel> milestone = [] {
+    auto model = std::make_shared<cr::testing::QuietRewardsModel>();
+    model->milestone = 30;
+    return model;
+  }();
   std::shared_ptr<ui::testing::FakeCardsSettings> cardsSettings = std::make_shared<ui::testing::FakeCardsSettings>();
   std::vector<std::string> events;
   std::shared_ptr<RecordingVibrations> vibrations = std::make_shared<RecordingVibrations>(events);
