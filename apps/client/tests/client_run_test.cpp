@@ -151,13 +151,13 @@ class DuelFlowEndToEnd : public ClientRunTest {};
 TEST_F(DuelFlowEndToEnd, TheTutorialsDuelsRunFromBeginDuelToIdleAndEndAsTheServerFinishedThem) {
   LocalServer::LaunchOptions launch;
   launch.Program = LOCAL_SERVER_TEST_PATH;
-  launch.Arguments = {"--data-dir", (root_ / "test-server").string(), "--resources", CLIENT_RESOURCES, "--seed", "4"};
+  launch.Arguments = {"--data-dir", (root_ / "test-server").string(), "--resources", CLIENT_RESOURCES, "--seed", "5"};
   const auto server = LocalServer::LocalServerProcess::Launch(launch);
   LocalServerTesting::ServerTestApi api(*server);
   ASSERT_EQ(api.Command("duel seconds 8"), "ok");
   constexpr const char* key = Orvendal::Protocol::Http::Client::RequestRunner::Config::kAppKeyVariable;
   ::setenv(key, server->AppKey().c_str(), 1);
-  const int code = RunInProcess("data", 4, 10, server->Url(), server.get());
+  const int code = RunInProcess("data", 5, 10, server->Url(), server.get());
   ::unsetenv(key);
   ASSERT_EQ(code, 0) << output_;
   // The won first duel's hint leads to the second; each went back to Idle,
