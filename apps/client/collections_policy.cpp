@@ -36,7 +36,7 @@ CollectionsDecision CollectionsPolicy::Frame(const CollectionsSight& sight, doub
   if (_player.Exit()) return {};
   if (_visit != sight.Visit) {
     _visit = sight.Visit;
-    _started = _pageSeen = _ended = _starsVisited = false;
+    _started = _pageSeen = _ended = _closing = _starsVisited = false;
     _tapped.clear();
     _stepsPressed.clear();
     _fishPressed.clear();
@@ -57,9 +57,16 @@ CollectionsDecision CollectionsPolicy::Frame(const CollectionsSight& sight, doub
   }
 
   if (sight.PageOpen || sight.Screen != CollectionsScreen::None) {
-    // A lesson may have opened the page: it is this stay's visit all the same.
+    if (_closing) return Wait("the album to close", engineSeconds);
+    // A lesson may have opened the page, before this stay's visit or after
+    // it: a visit all the same.
+    if (_ended) {
+      _ended = _starsVisited = false;
+      _tapped.clear();
+      _stepsPressed.clear();
+      _fishPressed.clear();
+    }
     _started = _pageSeen = true;
-    if (_ended) return Wait("the album to close", engineSeconds);
     switch (sight.Screen) {
       case CollectionsScreen::Album:
         return OnAlbum(sight, engineSeconds);
@@ -72,6 +79,7 @@ CollectionsDecision CollectionsPolicy::Frame(const CollectionsSight& sight, doub
     }
     return Wait("the collections screens", engineSeconds);
   }
+  _closing = false;
   if (_started && !_ended) {
     // Pressed and not open yet; a page that went without the close (a
     // reload) ends the visit.
@@ -113,7 +121,10 @@ CollectionsDecision CollectionsPolicy::OnAlbum(const CollectionsSight& sight, do
   }
   if (!sight.AlbumCloseLive) return Wait("the album's close", engineSeconds);
   const auto decision = Press("close the album", {CollectionsAction::CloseAlbum}, engineSeconds);
-  if (decision.Action == CollectionsAction::CloseAlbum) EndVisit(sight);
+  if (decision.Action == CollectionsAction::CloseAlbum) {
+    EndVisit(sight);
+    _closing = true;
+  }
   return decision;
 }
 

@@ -121,6 +121,8 @@ class CollectionsPolicy {
   bool _started = false;
   bool _pageSeen = false;
   bool _ended = false;
+  // The album's close was pressed and the page has not gone yet.
+  bool _closing = false;
   bool _starsVisited = false;
   std::set<int> _tapped;
   std::set<int> _stepsPressed;

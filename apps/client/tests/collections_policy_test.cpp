@@ -95,6 +95,7 @@ TEST_F(CollectionsPolicyTest, AVisitClaimsTheTrackThenEachDottedFishOnItsCardThe
   EXPECT_EQ(Frame(Album(false, {}, "")), (Decision{Action::CloseAlbum}));
   EXPECT_EQ(Frame(Between()), (Decision{Action::Wait})) << "the album is on its way out";
   EXPECT_EQ(Frame(Hub(0, "")), Decision{});
+  EXPECT_EQ(Frame(Album(false, {9}, "f9 ")), (Decision{Action::TapFish, 9})) << "opened again in the stay: a visit of its own";
 
   EXPECT_EQ(out.str(), "  collections: claimed star step 1: 400 soft\n"
                        "  collections: claimed first catch of fish 7: 50 soft\n");
