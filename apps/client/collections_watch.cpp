@@ -248,7 +248,7 @@ void CollectionsWatch::Carry(const CollectionsDecision& decision, const Screen& 
     case CollectionsAction::ClaimStep: {
       if (!s.stars) return;
       const auto steps = s.stars->GetSteps();
-      if (decision.Target < 0 || static_cast<size_t>(decision.Target) >= steps.size() || !steps[decision.Target]) return;
+      if (decision.Target < 0 || static_cast<size_t>(decision.Target) >= steps.size() || !steps[static_cast<size_t>(decision.Target)]) return;
       const auto& step = steps[static_cast<size_t>(decision.Target)];
       if (decision.Action == CollectionsAction::ShowStep)
         s.stars->FocusStep(step);
