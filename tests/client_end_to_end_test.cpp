@@ -784,6 +784,122 @@ TEST_F(ResultScreensEndToEnd, ResultsPrecedeTheirRoundsAndTheSummedGoldAndStarsA
   EXPECT_EQ(std::stoi(moved[2]), Stars(*after) - Stars(*before)) << output_;
 }
 
+// The collection rewards as `make run` claims them, against the test server
+// on the shipped balance one version on, whose new players start with 10
+// stars: the track's first milestone, so step 1 waits from the start. They
+// start past the tutorial's steps too: a fresh player's first cast is the
+// guided lesson's, which holds the hub until it is pressed.
+class CollectionsMakeRun : public ResultScreensEndToEnd {
+ protected:
+  fs::path StoreWithTenStars() const {
+    auto description = StorageBuilder::StoreBuilder::ReadFolder(BALANCE_SOURCES).Description;
+    description["version"] = description["version"].get<int32_t>() + 1;
+    auto& defaults = description["tables"]["DefaultResourcesItemDGSI"]["rows"];
+    defaults.push_back({{"key", "Personal,24"}, {"values", {{"DefaultValue", 10}}}});
+    defaults.push_back({{"key", "Personal,22"}, {"values", {{"DefaultValue", 1}}}});
+    const fs::path resources = root_ / "server-resources";
+    LocalServerTesting::WriteStore(resources, description);
+    return resources;
+  }
+  // The collection markers the server's file still holds: the rewards
+  // that wait, which set the collections button's flag.
+  static int Markers(const LocalServer::PlayerState& player) {
+    using Type = ::Common::Base::Types::Enums::AchievementType;
+    int markers = 0;
+    for (const auto& marker : player.Achievements.value_or(std::vector<::Common::Protocol::Data::AchievementDTO>{}))
+      if (marker.Type == Type::StepStars || marker.Type == Type::NewUnlockedFish) ++markers;
+    return markers;
+  }
+  // Where `line` is printed; npos when it is not.
+  size_t At(const std::string& line) const {
+    const size_t at = output_.find("\n" + line + "\n");
+    return at == std::string::npos ? at : at + 1;
+  }
+};
+
+// Step 1 is claimed before round 1 and the first catch of round 1 before
+// round 2 (the one of round 2 after it), each once; the summary counts them
+// and its gold is the server's; nothing is left waiting, so a restart opens
+// no album before its round and claims nothing but its own round's catch.
+TEST_F(CollectionsMakeRun, EachWaitingRewardIsClaimedOnceBeforeTheNextRoundAndARestartClaimsNothingOfIt) {
+  const std::string url = StartTestServer({"--resources", StoreWithTenStars().string(), "--seed", "7"});
+  ASSERT_EQ(Play("--server " + url + " --rounds 0", Data()), 0) << output_;
+  const auto before = EndToEnd::OnlyPlayer(root_ / "test-server");
+  ASSERT_TRUE(before);
+  ASSERT_EQ(Markers(*before), 1) << "the player starts with step 1 waiting";
+
+  ASSERT_EQ(Play("--server " + url + " --rounds 2 --seed 7", Data()), 0) << output_;
+  const auto rounds = Lines("round ");
+  ASSERT_EQ(rounds.size(), 2u) << output_;
+  const size_t round1 = At(rounds[0]), round2 = At(rounds[1]);
+  const size_t step = At("  collections: claimed star step 1: 400 soft");
+  ASSERT_NE(step, std::string::npos) << output_;
+  EXPECT_LT(step, round1) << output_;
+  const auto waiting = Lines("  first-catch reward waiting: fish ");
+  ASSERT_FALSE(waiting.empty()) << output_;
+  ASSERT_LT(At(waiting.front()), round1) << "round 1 catches a new fish: " << output_;
+  const std::string fish = waiting.front().substr(std::string_view("  first-catch reward waiting: fish ").size());
+  const size_t firstCatch = At("  collections: claimed first catch of fish " + fish + ": 50 soft");
+  ASSERT_NE(firstCatch, std::string::npos) << output_;
+  EXPECT_GT(firstCatch, round1) << output_;
+  EXPECT_LT(firstCatch, round2) << output_;
+
+  const auto claims = Lines("  collections: claimed ");
+  EXPECT_EQ(Lines("  collections: claimed star step ").size(), 1u) << output_;
+  EXPECT_EQ(Lines("  collections: claimed first catch of fish ").size(), waiting.size()) << "each first catch once: " << output_;
+  EXPECT_TRUE(Lines("  collections: claim refused").empty()) << output_;
+  EXPECT_EQ(api_->ReceivedCount(Code::UserStarsRewardReceive), 1) << output_;
+  EXPECT_EQ(api_->ReceivedCount(Code::NewUnlockedFishRewardsReceive), static_cast<int>(waiting.size())) << output_;
+  const auto after = EndToEnd::OnlyPlayer(root_ / "test-server");
+  ASSERT_TRUE(after);
+  EXPECT_EQ(Markers(*after), 0) << "nothing waits: the button's flag is cleared";
+  const auto summary = Lines("rounds: ");
+  ASSERT_EQ(summary.size(), 1u) << output_;
+  EXPECT_THAT(summary.front(), ::testing::HasSubstr(", " + std::to_string(claims.size()) + " collection rewards claimed; ")) << output_;
+  std::smatch moved;
+  ASSERT_TRUE(std::regex_search(summary.front(), moved, std::regex("; ([+-][0-9]+) gold, "))) << summary.front();
+  EXPECT_EQ(std::stoi(moved[1]), Soft(*after) - Soft(*before)) << "the grants are in the summed gold: " << output_;
+
+  ASSERT_EQ(Play("--server " + url + " --rounds 1 --seed 7", Data()), 0) << output_;
+  const auto restart = Lines("round ");
+  ASSERT_EQ(restart.size(), 1u) << output_;
+  const std::string beforeRound = output_.substr(0, At(restart.front()));
+  EXPECT_EQ(beforeRound.find("popup FishAlbum shown"), std::string::npos) << output_;
+  EXPECT_EQ(beforeRound.find("  collections: "), std::string::npos) << output_;
+  EXPECT_EQ(api_->ReceivedCount(Code::UserStarsRewardReceive), 1) << output_;
+  const auto caughtNow = Lines("  first-catch reward waiting: fish ");
+  EXPECT_EQ(Lines("  collections: claimed ").size(), caughtNow.size()) << output_;
+  for (const auto& line : caughtNow)
+    EXPECT_TRUE(Printed("  collections: claimed first catch of fish " +
+                        line.substr(std::string_view("  first-catch reward waiting: fish ").size()) + ": "))
+        << output_;
+}
+
+// A first catch the server refuses stays waiting: its card prints the
+// refusal and the next visit, which a new catch brings, claims it once.
+TEST_F(CollectionsMakeRun, ARefusedFirstCatchIsPrintedAndClaimedOnceAtTheNextVisit) {
+  const std::string url = StartTestServer({"--resources", StoreWithTenStars().string(), "--seed", "7"});
+  api_->FailWith(Code::NewUnlockedFishRewardsReceive, CustomErrorCode::UnlockedFishAchievementIsNotAvailable, 1);
+  ASSERT_EQ(Play("--server " + url + " --rounds 2 --seed 7", Data()), 0) << output_;
+  const auto rounds = Lines("round ");
+  ASSERT_EQ(rounds.size(), 2u) << output_;
+  const auto waiting = Lines("  first-catch reward waiting: fish ");
+  ASSERT_EQ(waiting.size(), 2u) << output_;
+  const std::string fish = waiting.front().substr(std::string_view("  first-catch reward waiting: fish ").size());
+  const size_t refused = At("  collections: claim refused: fish " + fish);
+  ASSERT_NE(refused, std::string::npos) << output_;
+  EXPECT_GT(refused, At(rounds[0])) << output_;
+  EXPECT_LT(refused, At(rounds[1])) << output_;
+  const size_t claimed = At("  collections: claimed first catch of fish " + fish + ": 50 soft");
+  ASSERT_NE(claimed, std::string::npos) << output_;
+  EXPECT_GT(claimed, At(rounds[1])) << output_;
+  EXPECT_EQ(Lines("  collections: claimed first catch of fish ").size(), 2u) << output_;
+  EXPECT_EQ(api_->ReceivedCount(Code::NewUnlockedFishRewardsReceive), 3) << output_;
+  const auto player = EndToEnd::OnlyPlayer(root_ / "test-server");
+  ASSERT_TRUE(player);
+  EXPECT_EQ(Markers(*player), 0) << output_;
+}
+
 // Four days on, the championship and the daily challenge the first run
 // joined have both ended: the second run's start-up reads the finished
 // challenge and starts the next, and the hub pays both rankings' rewards

@@ -11,6 +11,7 @@
 
 #include "apps/client/cards_menu_watch.h"
 #include "apps/client/chest_flow_watch.h"
+#include "apps/client/collections_watch.h"
 #include "apps/client/shop_watch.h"
 #include "apps/client/game_launch.h"
 #include "apps/client/headless_player.h"
@@ -91,6 +92,7 @@ int Play(const ClientOptions& options, ClientFrames& frames, const ClientOutput&
   TutorialWatch tutorial(player);
   HubFlowCounts hubCounts;
   ChestFlowWatch chests(player, hubCounts);
+  CollectionsWatch collections(player, hubCounts);
   CardsMenuWatch menu(player, hubCounts);
   ShopWatch shop(player, options.visitShop);
   LureWheelWatch wheel(player);
@@ -138,10 +140,13 @@ int Play(const ClientOptions& options, ClientFrames& frames, const ClientOutput&
       // The tutorial answers first; the round waits while it does.
       const TutorialGate gate = tutorial.Update();
       // Between rounds the hub's flows come first, the chests before the
-      // cards menu: the cast waits for them.
+      // collection rewards and those before the cards menu: the cast waits
+      // for them. The collections hear their grants on every frame.
       TutorialGate hub = gate;
+      if (!gate.Acting) hub.Acting = chests.Update(rounds.RoundOpen());
+      const bool collecting = collections.Update(rounds.RoundOpen(), !gate.Acting && !hub.Acting && !rounds.RoundOpen());
       if (!gate.Acting) {
-        hub.Acting = chests.Update(rounds.RoundOpen());
+        hub.Acting = hub.Acting || collecting;
         if (!hub.Acting && !rounds.RoundOpen()) hub.Acting = menu.Update();
         if (!hub.Acting && !rounds.RoundOpen()) hub.Acting = shop.Update();
         if (!hub.Acting && !rounds.RoundOpen()) hub.Acting = duel.PressButton();

@@ -16,6 +16,7 @@
 #include "shared_model/storage/item_tables_1.h"
 #include "shared_model/storage/item_tables_2.h"
 #include "shared_model/storage/item_tables_3.h"
+#include "shared_model/storage/item_tables_4.h"
 #include "shared_model/storage/rod_tables_1.h"
 #include "shared_model/storage/rod_tables_2.h"
 #include "shared_model/storage/shop_tables_1.h"
@@ -82,6 +83,16 @@ void RequireTutorialRoad(Findings& found) {
   for (size_t i = 0; i + 1 < std::size(road); ++i)
     require(value(road[i]) >= 1 && value(road[i]) < value(road[i + 1]),
             "TutorialConfigGSI: " + ToString(road[i]) + " is not at least 1 and below " + ToString(road[i + 1]));
+  // The first star-step lesson is offered at one catch count only: one at
+  // which the track's first milestone can have been reached, a catch adding
+  // at most one star per star threshold of a fish.
+  int32_t firstMilestone = 0;
+  for (const auto& [key, step] : Grids::UserStarProgressionGSI::Instance()->Values())
+    if (firstMilestone == 0 || step->StarsForNextStep() < firstMilestone) firstMilestone = step->StarsForNextStep();
+  const auto starsPerCatch = static_cast<float>(Grids::Coefs::FishStarsPercentageGSI::Instance()->Values().size());
+  const float firstRewardLesson = value(TutorialConfigs::FishingNumberFirstRewardClaim);
+  require(firstMilestone > 0 && firstRewardLesson >= 1 && firstRewardLesson * starsPerCatch >= static_cast<float>(firstMilestone),
+          "TutorialConfigGSI: FishingNumberFirstRewardClaim is not a catch count at which the first star step can wait");
   const auto global = Grids::GlobalConfigGSI::Value();
   require(global->QuestsEnabled() && global->FishingCountsForQuestsTutorial() > value(TutorialConfigs::FishingNumberDuelUnlock),
           "GlobalConfigGSI: the quests lesson does not come after the duel unlock");

@@ -186,7 +186,7 @@ TEST_F(ChestFlowPolicyTest, TheOpeningIsTappedThroughPackByPackDoubledOnceAndCla
                                     "claimed: 3 cards\n"));
   EXPECT_EQ(counts_.ChestsOpened, 1);
   EXPECT_EQ(counts_.Cards, 3);
-  EXPECT_EQ(HubFlowSummary(counts_), ", chests opened 1, cards 3, upgrades 0");
+  EXPECT_EQ(HubFlowSummary(counts_), ", chests opened 1, cards 3, upgrades 0, 0 collection rewards claimed");
 }
 
 TEST_F(ChestFlowPolicyTest, FivePressesWithNothingMovingOnGiveUpWithTheStep) {

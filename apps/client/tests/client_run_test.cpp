@@ -120,6 +120,30 @@ TEST_F(ClientRunTest, APinnedSeedCatchesAndBreaksTheLineOverTenRounds) {
   EXPECT_GE(Count("; line broke after "), 1) << output_;
 }
 
+// The shipped balance offers the first star-step lesson at the catch that
+// first has step 1 waiting on this seed's road: the hub's lesson, the
+// album's and the star screen's each have their control pressed, the claim
+// is granted and the lesson passed, and the run plays on.
+TEST_F(ClientRunTest, SeedSevensRoadMeetsTheFirstStarStepLessonAndClaimsThroughIt) {
+  ASSERT_EQ(RunInProcess("data", 7, 14), 0) << output_;
+  const std::vector<std::string> road = {"  star reward waiting: step 1",
+                                         "tutorial: guide: Collection first reward init",
+                                         "tutorial: press CollectionsButton",
+                                         "tutorial: press RewardsButton",
+                                         "tutorial: press StarProgressStep(Clone)",
+                                         "tutorial: pass FirstRewardClaim recorded",
+                                         "  collections: claimed star step 1: 400 soft",
+                                         "round 13/14: "};
+  size_t at = 0;
+  for (const auto& line : road) {
+    const size_t found = output_.find("\n" + line, at);
+    ASSERT_NE(found, std::string::npos) << line << "\n" << output_;
+    at = found + 1;
+  }
+  EXPECT_EQ(Count(""), 14) << output_;
+  EXPECT_EQ(Lines("  collections: claimed star step ").size(), 1u) << output_;
+}
+
 // The player gives up on the fifth popup of a sign-in that keeps losing its
 // connection. Every popup it answered sent the sign-in again; the one still
 // on screen closes with the game and sends nothing. In lockstep, whatever
@@ -151,13 +175,13 @@ class DuelFlowEndToEnd : public ClientRunTest {};
 TEST_F(DuelFlowEndToEnd, TheTutorialsDuelsRunFromBeginDuelToIdleAndEndAsTheServerFinishedThem) {
   LocalServer::LaunchOptions launch;
   launch.Program = LOCAL_SERVER_TEST_PATH;
-  launch.Arguments = {"--data-dir", (root_ / "test-server").string(), "--resources", CLIENT_RESOURCES, "--seed", "4"};
+  launch.Arguments = {"--data-dir", (root_ / "test-server").string(), "--resources", CLIENT_RESOURCES, "--seed", "5"};
   const auto server = LocalServer::LocalServerProcess::Launch(launch);
   LocalServerTesting::ServerTestApi api(*server);
   ASSERT_EQ(api.Command("duel seconds 8"), "ok");
   constexpr const char* key = Orvendal::Protocol::Http::Client::RequestRunner::Config::kAppKeyVariable;
   ::setenv(key, server->AppKey().c_str(), 1);
-  const int code = RunInProcess("data", 4, 10, server->Url(), server.get());
+  const int code = RunInProcess("data", 5, 10, server->Url(), server.get());
   ::unsetenv(key);
   ASSERT_EQ(code, 0) << output_;
   // The won first duel's hint leads to the second; each went back to Idle,

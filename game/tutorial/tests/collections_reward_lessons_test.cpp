@@ -1,9 +1,14 @@
 // The collection reward lessons on the hub, over the real tutorial state and
 // pending rewards: when each override is in force (duels, the forced quest
 // screen, the pending rewards read but not watched), the dimmed collections
-// button and its one arming press, and leaving the hub part-way.
+// button and its one arming press, leaving the hub part-way, and the album's
+// own tutorial that the press hands over to.
 #include <gtest/gtest.h>
 
+#include "game/features/collections/album/fish_album_layout.h"
+#include "game/features/collections/album/fish_album_tutorial_presenters.h"
+#include "game/features/collections/album/fish_album_view.h"
+#include "game/features/collections/album/rewards_button_view.h"
 #include "game/features/collections/fish_collections_tutorial_data.h"
 #include "game/features/collections/fish_collections_tutorial_model.h"
 #include "game/features/quest_events/data/quest_event_records.h"
@@ -18,6 +23,7 @@
 #include "game/services/collection_rewards/collection_rewards_model.h"
 #include "game/tutorial/lessons/collections_reward_lessons.h"
 #include "game/tutorial/tests/lesson_test_support.h"
+#include "game/ui/view_entries.h"
 
 namespace game::tutorial::testing {
 namespace {
@@ -115,6 +121,44 @@ class CollectionsLessons : public LessonTest {
   int AddedLines(const char* line) const {
     const auto lines = scene.EngineLines();
     return static_cast<int>(std::count(lines.begin(), lines.end(), line));
+  }
+
+  // The album with its two tutorials on the toolkit's overlays; the press
+  // of the collections button opens it, as the collections page would.
+  struct Album {
+    features::collections::album::FishAlbumLayout layout;
+    std::shared_ptr<ui::FishAlbumViewEntryData> entry = std::make_shared<ui::FishAlbumViewEntryData>();
+    std::shared_ptr<features::collections::album::FishAlbumFirstTutorialPresenter> first;
+    std::shared_ptr<features::collections::album::FishAlbumTutorialPresenter> location;
+    platform::DisposablePtr opening;
+    ~Album() {
+      platform::DisposeOf(opening);
+      first->Dispose();
+      location->Dispose();
+    }
+  };
+  std::unique_ptr<Album> OpenedByThePress() {
+    auto album = std::make_unique<Album>();
+    album->layout = features::collections::album::BuildFishAlbumLayout(toolkit->content.get());
+    album->first = std::make_shared<features::collections::album::FishAlbumFirstTutorialPresenter>(
+        album->layout.View, album->entry, data, scene.host, toolkit->shadow, localisation, toolkit->lock, toolkit->guide,
+        toolkit->arrows);
+    album->location = std::make_shared<features::collections::album::FishAlbumTutorialPresenter>(
+        album->layout.View, album->entry, data, scene.host, toolkit->shadow, localisation, toolkit->lock, toolkit->guide,
+        toolkit->arrows);
+    album->opening = hub->OnCollectionsButtonPressed.Add([view = album->layout.View, entry = album->entry] {
+      view->gameObject().SetActive(true);
+      entry->WriteState().SetValue({true});
+    });
+    return album;
+  }
+
+  // A tap as a finger's reaches the game: in a frame's input phase, before
+  // its updates and routines.
+  void TapInAFrame(const platform::engine::RectTransform& rect) {
+    auto tap = scene.engine.OnInput.Add([&rect] { TutorialToolkit::Tap(rect); });
+    scene.engine.Step();
+    tap->Dispose();
   }
 
   std::shared_ptr<FishCollectionsTutorialData> data = std::make_shared<FishCollectionsTutorialData>();
@@ -249,6 +293,62 @@ TEST_F(CollectionsLessons, TheLocationRewardLessonIsAddedThroughThePriorityManag
   EXPECT_FALSE(data->FirstRewardTutorialArmed().Value());
   data->SetLocationTutorialReady(false);
   EXPECT_FALSE(location->OverrideAdded().Value());
+}
+
+// Each hub lesson's press opens the album on a lock it lets go of, and the
+// album's tutorial of the same reward takes over a frame later: the dimming,
+// the arrow and the only hole over the rewards button, the guide with the
+// first reward's only, and the lock's state held for the star screen by the
+// first reward's only; the rewards button's press ends it with the lock left
+// on for that screen.
+TEST_F(CollectionsLessons, EachHubLessonsPressHandsOverToTheAlbumsTutorialOfItsReward) {
+  for (const CollectionsReward kind : {CollectionsReward::FirstReward, CollectionsReward::LocationReward}) {
+    const bool firstReward = kind == CollectionsReward::FirstReward;
+    SCOPED_TRACE(firstReward ? "first reward" : "location reward");
+    const auto album = OpenedByThePress();
+    if (firstReward) {
+      data->SetFirstTutorialReady(true);
+      AddFirstReward();
+      EnterHub();
+    } else {
+      EnterHub();
+      data->SetLocationTutorialReady(true);
+      AddLocationReward();
+      scene.engine.Step();
+    }
+    ASSERT_TRUE(HintShown());
+    TapInAFrame(*CollectionsRect());
+    EXPECT_EQ(firstReward ? data->FirstRewardTutorialArmed().Value() : data->LocationRewardTutorialArmed().Value(), true);
+    EXPECT_EQ(album->first->IsRunning(), firstReward);
+    EXPECT_EQ(album->location->IsRunning(), !firstReward);
+
+    scene.engine.Step();
+    const auto rewards = ui::HighlightRectHolderUtils::GetHighlightRect(*album->layout.View->RewardsButtonView());
+    EXPECT_TRUE(toolkit->lock->IsActive());
+    EXPECT_EQ(toolkit->lock->HoleCount(), 1);
+    EXPECT_TRUE(toolkit->lock->ActiveRects() && toolkit->lock->ActiveRects()->Find(*rewards));
+    EXPECT_TRUE(toolkit->ShadowShown());
+    EXPECT_TRUE(toolkit->ArrowAt(*rewards));
+    EXPECT_FALSE(toolkit->ArrowAt(*CollectionsRect()));
+    EXPECT_EQ(GuideText(), firstReward ? "<StarTutorialScreenSecondSegmentTitle>" : "");
+    EXPECT_EQ(toolkit->lock->IsStateLocked(), firstReward);
+
+    TapInAFrame(*rewards);
+    EXPECT_FALSE(album->first->IsRunning());
+    EXPECT_FALSE(album->location->IsRunning());
+    Seconds(1);
+    EXPECT_FALSE(toolkit->ShadowShown()) << "faded out";
+    EXPECT_EQ(toolkit->lock->HoleCount(), 0);
+    EXPECT_TRUE(toolkit->lock->IsActive()) << "left on for the star progress screen";
+
+    // What one case leaves is not the next one's.
+    data->SetFirstTutorialReady(false);
+    data->SetLocationTutorialReady(false);
+    toolkit->lock->ToggleLockState(false);
+    toolkit->lock->RemoveHolesAndDeactivate();
+    scene.Advance(S::BaitThrowingMiniGame);
+    scene.engine.Step();
+  }
 }
 
 }  // namespace
