@@ -133,7 +133,7 @@ class GeneralFishingAnalyticsProperty final : public UserInventoryAnalyticsPrope
 class RodPartsValuesAnalyticsProperty final : public UserInventoryAnalyticsProperty,
                                               public IAnalyticsSdkUserInventoryProperty {
  public:
-  // No rod: every part 0.0, with one warning.
+  // No rod: every one of its parts at 0.0, with one warning.
   RodPartsValuesAnalyticsProperty(const player_state::UserInventory& inventory,
                                   const player_state::RodCardData* equippedRod);
   void PutSelfIntoProperties(SdkParameters& parameters) const override;
