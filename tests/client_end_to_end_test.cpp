@@ -169,6 +169,18 @@ TEST_F(ClientEndToEnd, AFreshFolderReachesPlayAndTheSecondRunIsTheSameGuestWithN
   EXPECT_FALSE(ServerAlive());
 }
 
+// The development log reaches the analytics SDK's stand-in when the sign-in
+// completes, with the run's reload count: a new guest's first sign-in clears
+// the preferences, the stored count with them, so the second run counts from
+// the start again and only the third is a reload.
+TEST_F(ClientEndToEnd, EachRunLogsTheCompletedSignInWithItsReloadCount) {
+  for (const char* reload : {"0", "0", "1"}) {
+    ASSERT_EQ(Run("--log-level Info"), 0) << output_;
+    EXPECT_TRUE(Printed("\nPlay\n")) << output_;
+    EXPECT_EQ(Count(std::string("[AnalyticsSdk] Log Log Msg=\"auth_completed\" Reload=") + reload), 1) << output_;
+  }
+}
+
 // Stored settings are applied at start-up and kept: a muted music group and
 // automatic quality start the performance tracking, and neither the audio,
 // the settings nor the quality code reports an error. (A new guest's first

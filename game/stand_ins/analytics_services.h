@@ -106,19 +106,8 @@ class PushMessagingStandIn final : public IPushMessaging {
 };
 
 // Analytics.
-class AnalyticsService final {};
 class AnalyticsServiceConfigurator final {};
 class AppLoadingAnalyticsConfigurator final {};
-class AttributionSdkProvider final {};
-class SocialSdkProvider final {};
-class AnalyticsSdkProvider final {};
-// The development-log event: each text is kept, in order.
-class DTDLogger {
- public:
-  virtual ~DTDLogger() = default;
-  virtual void Log(const std::string& text) { Texts.push_back(text); }
-  std::vector<std::string> Texts;
-};
 class PlayerScreenFlowManager final {};
 class AccumulativeChestDataFactory final {};
 class FirstUserFlowEventsInstaller final : public platform::di::Installer {
@@ -213,7 +202,6 @@ class UIGameEnteredAnalyticModel final {};
 class AssetCatalogInitedAnalyticModel final {};
 class PerformanceUserPropertyAnalyticModel final {};
 class StarsProgressAnalyticModel final {};
-class DevelopmentLogAnalyticModel final {};
 class InitCardSystemAnalyticsModel final {};
 class LocationLoadingAnalyticsModel final {};
 class LoadSceneBundleAnalyticsModel final {};
@@ -224,13 +212,7 @@ class TutorialFishingAnalyticModel final {};
 class LoadingStartedAnalyticModel final {};
 class LoadingCompletedAnalyticModel final {};
 class FishingStartAnalyticModel final {};
-class LevelUpgradeAnalyticsModel final {};
-class VirtualCurrencyPaymentAnalyticsModel final {};
 class CurrencyAccrualAnalyticsModel final {};
-class LoginEvent final {};
-class CompleteRegistrationEvent final {};
-class TutorialCompletionAnalyticsModel final {};
-class InitiatedCheckoutEvent final {};
 class SupportButtonTapAnalyticModel final {};
 
 // How a factory makes its model: a plain factory, one of the two currency

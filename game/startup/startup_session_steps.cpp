@@ -1,5 +1,7 @@
 #include "game/startup/startup_session_steps.h"
 
+#include <exception>
+
 #include "game/features/quest_events/display/quest_event_display_system.h"
 #include "game/features/quest_events/model/quest_events_model.h"
 
@@ -9,6 +11,7 @@
 #include "game/features/cards/boosters/boosters_service.h"
 #include "game/features/cards/rods/rod_cards_system.h"
 
+#include "game/services/analytics/development_log.h"
 #include "game/networking/log_client.h"
 #include "game/features/collections/fish_collections_model.h"
 #include "game/services/collection_rewards/achievements_model.h"
@@ -67,10 +70,16 @@ void InitOrvendalStuffStep::RunOperation() {
 }
 
 Task<> AuthStep::RunOperation() {
-  co_await _userAuthModel->AuthAsync();
+  try {
+    co_await _userAuthModel->AuthAsync();
+  } catch (const std::exception& failure) {
+    services::analytics::DTDLogger::LogException("auth", failure);
+    throw;
+  }
   ProgressState()->UpdateProgress(0.5f);
   Log::Info("{0} {1}", AuthPrefix, _userData->UserId().Value());
   _appEventsData->OnAuthorized.Trigger();
+  services::analytics::DTDLogger::Log("auth_completed");
 }
 
 Task<> SyncStorageStep::RunOperation() {

@@ -1,5 +1,9 @@
 #include "game/startup/bindings/analytics_bindings.h"
 
+#include "game/services/analytics/analytics_service.h"
+#include "game/services/analytics/development_log.h"
+#include "game/services/analytics/economy_event_models.h"
+#include "game/services/analytics/sdk_providers.h"
 #include "game/stand_ins/analytics_scene_services.h"
 #include "game/ui/activatables/activatable_tracker_service.h"
 #include "game/stand_ins/analytics_services.h"
@@ -10,6 +14,7 @@ namespace game::startup {
 
 namespace di = platform::di;
 namespace si = game::stand_ins;
+namespace an = game::services::analytics;
 
 namespace {
 
@@ -64,12 +69,12 @@ void AnalyticsInstaller::InstallBindings() {
                  StorageInitializedUserPropertyAnalyticModel, StorageSyncedAnalyticModel, InventorySyncedAnalyticModel,
                  BaseDataGotAnalyticModel, AdditionalDataGotAnalyticModel, GameEnteredAnalyticModel,
                  UIGameEnteredAnalyticModel, AssetCatalogInitedAnalyticModel, PerformanceUserPropertyAnalyticModel,
-                 StarsProgressAnalyticModel, DevelopmentLogAnalyticModel, InitCardSystemAnalyticsModel,
+                 StarsProgressAnalyticModel, an::DevelopmentLogAnalyticModel, InitCardSystemAnalyticsModel,
                  LocationLoadingAnalyticsModel, LoadSceneBundleAnalyticsModel, UiBuildAnalyticsModel,
                  FinalPassAnalyticsModel, WaitForSceneReadyAnalyticsModel, TutorialFishingAnalyticModel,
                  LoadingStartedAnalyticModel, LoadingCompletedAnalyticModel, FishingStartAnalyticModel,
-                 LevelUpgradeAnalyticsModel, VirtualCurrencyPaymentAnalyticsModel, CurrencyAccrualAnalyticsModel, LoginEvent,
-                 CompleteRegistrationEvent, TutorialCompletionAnalyticsModel, InitiatedCheckoutEvent>(*bus);
+                 an::LevelUpgradeAnalyticsModel, an::VirtualCurrencyPaymentAnalyticsModel, CurrencyAccrualAnalyticsModel, an::LoginEvent,
+                 an::CompleteRegistrationEvent, an::TutorialCompletionAnalyticsModel, an::InitiatedCheckoutEvent>(*bus);
 
   BindFactories<F<LevelUpAnalyticsModel>, F<DuelStartAnalyticsModel>, F<ItemUpgradeAnalyticModel>,
                 F<DuelResultAnalyticsModel>, F<PlayButtonTapAnalyticModel>, F<PushNotificationOpenAppAnalyticModel>,
@@ -78,7 +83,7 @@ void AnalyticsInstaller::InstallBindings() {
                 F<RealCurrencyPaymentAnalyticModel>, F<StartProgressionAnalyticsModel>, F<EndProgressionAnalyticsModel>,
                 F<CurrencyAccrualAnalyticsModel>, F<CurrencyAccrualAnalyticsModel, Kind::FromLevel>,
                 F<CurrencyAccrualAnalyticsModel, Kind::FromDuelResult>, F<PerformanceUserPropertyAnalyticModel>,
-                F<StarsProgressAnalyticModel>, F<DevelopmentLogAnalyticModel>>(container);
+                F<StarsProgressAnalyticModel>, an::DevelopmentLogAnalyticModel::Factory>(container);
   BindPhaseFactories<InitCardSystemAnalyticsModel, LocationLoadingAnalyticsModel, LoadSceneBundleAnalyticsModel,
                      UiBuildAnalyticsModel, FinalPassAnalyticsModel, WaitForSceneReadyAnalyticsModel>(container);
   BindFactories<F<SdkSyncedUserPropertyAnalyticModel>, F<StorageInitializedUserPropertyAnalyticModel>,
@@ -94,13 +99,13 @@ void AnalyticsInstaller::InstallBindings() {
                 F<ShopOpenedAnalyticModel>, F<MeasureTapAnalyticModel>, F<FishInfoTapAnalyticModel>>(container);
   container.Bind<AccumulativeChestDataFactory>().AsSingle();
 
-  container.Bind<AnalyticsService>().AsSingle();
+  container.Bind<an::AnalyticsService>().AsSingle();
   container.Bind<AnalyticsServiceConfigurator>().AsSingle().NonLazy();
   container.Bind<AppLoadingAnalyticsConfigurator>().AsSingle().NonLazy();
-  container.Bind<AttributionSdkProvider>().AsSingle().NonLazy();
-  container.Bind<SocialSdkProvider>().AsSingle().NonLazy();
-  container.Bind<AnalyticsSdkProvider>().AsSingle().NonLazy();
-  container.Bind<DTDLogger>().AsSingle().NonLazy();
+  container.Bind<an::AttributionSdkProvider>().AsSingle().NonLazy();
+  container.Bind<an::SocialSdkProvider>().AsSingle().NonLazy();
+  container.Bind<an::AnalyticsSdkProvider>().AsSingle().NonLazy();
+  container.Bind<an::DTDLogger>().AsSingle().NonLazy();
   container.Bind<PlayerScreenFlowManager>().AsSingle();
   container.Install<ScreenRecordingInstaller>();
   // Headless, no push message ever arrives.

@@ -32,7 +32,7 @@
 #include "game/services/balancing/game_balancing_provider.h"
 #include "game/services/balancing/radar/radar_configs.h"
 #include "game/services/localisation/localisation_data_provider.h"
-#include "game/stand_ins/analytics_services.h"
+#include "game/services/analytics/development_log.h"
 #include "game/features/cards_menu/tutorial/cards_menu_tutorial_data.h"
 #include "game/features/cards_menu/tutorial/cards_menu_tutorial_system.h"
 #include "game/features/chests/views/chests_slots_view_controller.h"

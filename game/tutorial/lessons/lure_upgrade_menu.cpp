@@ -6,7 +6,7 @@
 #include "game/player_state/tutorial_state_model.h"
 #include "game/player_state/user_inventory.h"
 #include "game/services/balancing/game_balancing_provider.h"
-#include "game/stand_ins/analytics_services.h"
+#include "game/services/analytics/development_log.h"
 #include "game/stand_ins/system_popups_services.h"
 #include "game/stand_ins/tutorial_scene_services.h"
 #include "game/tutorial/lessons/guide_overlays.h"
@@ -32,7 +32,7 @@ LureUpgradeTutorialPresenter::LureUpgradeTutorialPresenter(
     std::shared_ptr<Quellbay::Utils::CoroutineManager> coroutineManager,
     std::shared_ptr<services::balancing::GameBalancingProvider> gameBalancingProvider, Cards cards,
     std::shared_ptr<player_state::TutorialStateModel> tutorialStateModel, std::shared_ptr<player_state::UserInventory> userInventory,
-    LoaderSource serverResponseLoader, std::shared_ptr<stand_ins::DTDLogger> devLog)
+    LoaderSource serverResponseLoader, std::shared_ptr<services::analytics::DTDLogger> devLog)
     : _menu(std::move(menu)),
       _overlays(std::move(overlays)),
       _hints(std::move(hints)),
@@ -96,13 +96,13 @@ platform::engine::Routine LureUpgradeTutorialPresenter::Lesson() {
 
   const auto cardView = _view->GetLureCardView(cardId);
   if (!cardView || !cardView->LureCardData() || !_cards.upgradeSystem->CanPurchaseUpgrade(*cardView->LureCardData())) {
-    _devLog->Log(CantUpgradeLog);
+    services::analytics::DTDLogger::Log(CantUpgradeLog);
     _routine = {};
     CleanUp();
     co_return;
   }
 
-  _devLog->Log(UpgradeLog);
+  services::analytics::DTDLogger::Log(UpgradeLog);
   _tutorialStateModel->UpgradeLureHintShown.SetValue(true);
   _cardUpgraded = _cards.upgradeSystem->OnCardUpgraded.Add([this] { OnUpgraded(); });
   _overlays.shadows->RenderOverShadow(cardView->gameObject().GetComponent<platform::engine::RectTransform>());

@@ -21,10 +21,12 @@ namespace Quellbay::Utils {
 class CoroutineManager;
 }
 namespace game::stand_ins {
-class DTDLogger;
 class ExperienceTutorialScreen;
 class ServerResponseLoaderPresenter;
 }  // namespace game::stand_ins
+namespace game::services::analytics {
+class DTDLogger;
+}
 namespace game::services::balancing {
 class GameBalancingProvider;
 }
@@ -68,7 +70,7 @@ class LureUpgradeTutorialPresenter final : public platform::IDisposable {
                                std::shared_ptr<services::balancing::GameBalancingProvider> gameBalancingProvider, Cards cards,
                                std::shared_ptr<player_state::TutorialStateModel> tutorialStateModel,
                                std::shared_ptr<player_state::UserInventory> userInventory,
-                               LoaderSource serverResponseLoader, std::shared_ptr<stand_ins::DTDLogger> devLog);
+                               LoaderSource serverResponseLoader, std::shared_ptr<services::analytics::DTDLogger> devLog);
   ~LureUpgradeTutorialPresenter() override;
   // Also ends a lesson in progress and its listeners.
   void Dispose() override;
@@ -90,7 +92,7 @@ class LureUpgradeTutorialPresenter final : public platform::IDisposable {
   std::shared_ptr<player_state::TutorialStateModel> _tutorialStateModel;
   std::shared_ptr<player_state::UserInventory> _userInventory;
   LoaderSource _serverResponseLoader;
-  std::shared_ptr<stand_ins::DTDLogger> _devLog;
+  std::shared_ptr<services::analytics::DTDLogger> _devLog;
 
   Subscription _tabState;
   std::shared_ptr<features::cards_menu::LuresMenuView> _view;

@@ -6,7 +6,7 @@
 #include "game/player_state/duel_participants.h"
 #include "game/player_state/duel_state_model.h"
 #include "game/player_state/tutorial_state_model.h"
-#include "game/stand_ins/analytics_services.h"
+#include "game/services/analytics/development_log.h"
 #include "game/stand_ins/system_popups_services.h"
 #include "game/ui/resources_bar.h"
 #include "game/ui/toolkit/highlight_arrows.h"
@@ -112,7 +112,7 @@ void LureUpgradeTutorialReadyToFishingStateStrategy::Entry() {
   _overlays.shadows->HighlightUiElement(_luresButtonRect, true);
   _overlays.arrows->HighlightUiElement(_luresButtonRect, ui::ArrowPosition::Right, true);
   _overlays.inputLock->MakeHole(_luresButtonRect);
-  _services.developmentLog->Log("ShowLureHint");
+  services::analytics::DTDLogger::Log("ShowLureHint");
   _services.tutorialStateModel->OpenUpgradeLureWindowHintShown.SetValue(true);
   _equippedLure = _services.equippedLure->EquippedLure().Subscribe([this](const player_state::LureCardPtr& lure) {
     if (CanUpgradeNow(lure)) return;

@@ -44,9 +44,11 @@ namespace game::features::duels {
 class InGameLureSelectionController;
 }
 namespace game::stand_ins {
-class DTDLogger;
 class ServerResponseLoaderPresenter;
 }  // namespace game::stand_ins
+namespace game::services::analytics {
+class DTDLogger;
+}
 namespace game::fishing {
 class FishingGameInterfaceController;
 }
@@ -102,7 +104,7 @@ class LureUpgradeTutorialReadyToFishingStateStrategy final : public HubCompanion
     std::shared_ptr<player_state::IEquippedLureCardsData> equippedLure;
     std::shared_ptr<player_state::ICardsUpgradeSystem> cardsUpgradeSystem;
     std::shared_ptr<stand_ins::ServerResponseLoaderPresenter> loader;
-    std::shared_ptr<stand_ins::DTDLogger> developmentLog;
+    std::shared_ptr<services::analytics::DTDLogger> developmentLog;
   };
   LureUpgradeTutorialReadyToFishingStateStrategy(Services services,
                                                  const std::shared_ptr<fishing::FishingGameInterfaceController>& hub,

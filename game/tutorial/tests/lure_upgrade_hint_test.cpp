@@ -9,7 +9,7 @@
 #include "game/fishing/hud/fishing_game_interface_controller.h"
 #include "game/fishing/machine/activation_strategies_priority_manager.h"
 #include "game/player_state/testing/lure_cards.h"
-#include "game/stand_ins/analytics_services.h"
+#include "game/services/analytics/testing/recording_development_log.h"
 #include "game/stand_ins/system_popups_services.h"
 #include "game/tutorial/lessons/lures_tutorial_lessons.h"
 #include "game/tutorial/tests/lures_tutorial_lessons_fixture.h"
@@ -33,7 +33,7 @@ class LureUpgradeHint : public LureLessons {
     upgrades->affordable.insert(kLure);
     equipped->Lure.SetValue(player_state::testing::MakeLureCard(kLure, 2));
     companion = std::make_shared<LureUpgradeTutorialReadyToFishingStateStrategy>(
-        LureUpgradeTutorialReadyToFishingStateStrategy::Services{Model(), equipped, upgrades, loader, developmentLog}, hub,
+        LureUpgradeTutorialReadyToFishingStateStrategy::Services{Model(), equipped, upgrades, loader, developmentLog->Logger()}, hub,
         overlays, localisation);
   }
   void AddLesson() {
@@ -61,7 +61,7 @@ class LureUpgradeHint : public LureLessons {
       std::make_shared<player_state::testing::FakeCardsUpgradeSystem>();
   std::shared_ptr<stand_ins::ServerResponseLoaderPresenter> loader =
       std::make_shared<stand_ins::ServerResponseLoaderPresenter>(nullptr);
-  std::shared_ptr<stand_ins::DTDLogger> developmentLog = std::make_shared<stand_ins::DTDLogger>();
+  std::shared_ptr<services::analytics::testing::RecordingDevelopmentLog> developmentLog = std::make_shared<services::analytics::testing::RecordingDevelopmentLog>();
   std::shared_ptr<LureUpgradeTutorialReadyToFishingStateStrategy> companion;
   std::shared_ptr<LureUpgradeStatesActivationStrategy> activation;
 };
@@ -92,7 +92,7 @@ TEST_F(LureUpgradeHint, TheGuidePointsAtTheLuresButtonAtEveryHubEntryWhileTheLur
     scene.RespondCatches(4 + visit);
     EXPECT_TRUE(Added()) << "nor does passing the catch count";
   }
-  EXPECT_EQ(developmentLog->Texts, (Strings{"ShowLureHint", "ShowLureHint"}));
+  EXPECT_EQ(developmentLog->Texts(), (Strings{"ShowLureHint", "ShowLureHint"}));
   EXPECT_EQ(Completions(), 0);
   EXPECT_TRUE(loader->Calls.empty());
 }

@@ -42,7 +42,7 @@ LureUpgradeInMenu::LureUpgradeInMenu()
       equipped(std::make_shared<player_state::testing::FakeEquippedLureCardsData>()),
       upgrades(std::make_shared<player_state::testing::FakeCardsUpgradeSystem>()),
       loader(std::make_shared<stand_ins::ServerResponseLoaderPresenter>(nullptr)),
-      devLog(std::make_shared<stand_ins::DTDLogger>()) {}
+      devLog(std::make_shared<services::analytics::testing::RecordingDevelopmentLog>()) {}
 
 LureUpgradeInMenu::~LureUpgradeInMenu() = default;
 
@@ -85,7 +85,7 @@ void LureUpgradeInMenu::MakePresenter() {
       LureUpgradeTutorialPresenter::Menu{popups, tab, menuLures},
       GuideOverlays{toolkit->arrows, toolkit->shadow, toolkit->lock, toolkit->guide}, toolkit->hints, localisation,
       scene.host, balancingProvider, LureUpgradeTutorialPresenter::Cards{upgrades, equipped}, Model(), scene.inventory,
-      [this] { return loader; }, devLog);
+      [this] { return loader; }, devLog->Logger());
 }
 
 void LureUpgradeInMenu::OpenTab() {

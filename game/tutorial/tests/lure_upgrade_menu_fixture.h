@@ -10,7 +10,7 @@
 #include "game/features/cards_menu/lures_menu_view.h"
 #include "game/fishing/hud/fishing_game_interface_controller.h"
 #include "game/player_state/testing/lure_cards.h"
-#include "game/stand_ins/analytics_services.h"
+#include "game/services/analytics/testing/recording_development_log.h"
 #include "game/stand_ins/system_popups_services.h"
 #include "game/tutorial/lessons/lure_upgrade_menu.h"
 #include "game/tutorial/tests/lesson_test_support.h"
@@ -58,7 +58,7 @@ class LureUpgradeInMenu : public LessonTest {
   std::shared_ptr<player_state::testing::FakeEquippedLureCardsData> equipped;
   std::shared_ptr<player_state::testing::FakeCardsUpgradeSystem> upgrades;
   std::shared_ptr<stand_ins::ServerResponseLoaderPresenter> loader;
-  std::shared_ptr<stand_ins::DTDLogger> devLog;
+  std::shared_ptr<services::analytics::testing::RecordingDevelopmentLog> devLog;
   std::shared_ptr<LureUpgradeTutorialPresenter> presenter;
   std::shared_ptr<LureCardsPool> cardsPool = std::make_shared<LureCardsPool>();
   std::vector<player_state::LureCardPtr> cards;

@@ -16,7 +16,7 @@ TEST_F(LureUpgradeInMenu, AChosenCardThatCannotBeUpgradedLogsItAndReleasesTheLoc
   upgrades->affordable = {kEquipped};
   MakePresenter();
   OpenTab();
-  EXPECT_EQ(devLog->Texts, (std::vector<std::string>{"LureTutorCantUpgrade"}));
+  EXPECT_EQ(devLog->Texts(), (std::vector<std::string>{"LureTutorCantUpgrade"}));
   EXPECT_FALSE(toolkit->lock->IsActive());
   EXPECT_FALSE(LessonShown());
   toolkit->lock->Activate();
@@ -35,7 +35,7 @@ TEST_F(LureUpgradeInMenu, ReopeningTheTabWhileTheLureCanStillBeUpgradedRunsTheLe
 
   OpenTab();
   EXPECT_TRUE(LessonShown());
-  EXPECT_EQ(devLog->Texts, (std::vector<std::string>{"LureTutorUpgrade", "LureTutorUpgrade"}));
+  EXPECT_EQ(devLog->Texts(), (std::vector<std::string>{"LureTutorUpgrade", "LureTutorUpgrade"}));
 }
 
 TEST_F(LureUpgradeInMenu, APresenterGoneWithItsSceneNoLongerHearsLevelChanges) {

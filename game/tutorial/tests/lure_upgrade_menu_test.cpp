@@ -49,7 +49,7 @@ TEST_F(LureUpgradeInMenu, OnlyTheUpgradeButtonTakesInputAndTheUpgradeRecordsTheL
   ASSERT_TRUE(view->GetLureCardView(1));
   EXPECT_EQ(view->GetLureCardView(1)->LureCardData()->ItemId, kChosen);
   EXPECT_TRUE(view->ScrollLocked());
-  EXPECT_EQ(devLog->Texts, (std::vector<std::string>{"LureTutorUpgrade"}));
+  EXPECT_EQ(devLog->Texts(), (std::vector<std::string>{"LureTutorUpgrade"}));
   EXPECT_TRUE(Model()->UpgradeLureHintShown.Value());
   EXPECT_EQ(toolkit->lock->HoleCount(), 1);
 

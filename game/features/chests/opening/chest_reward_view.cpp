@@ -8,7 +8,7 @@
 #include "game/features/chests/opening/turn_rod_into_parts_view.h"
 #include "game/fishing/audio/fishing_audio_systems.h"
 #include "game/services/localisation/localisation_data_provider.h"
-#include "game/stand_ins/analytics_services.h"
+#include "game/services/analytics/development_log.h"
 #include "game/ui/activatable_wrappers.h"
 #include "game/ui/flying_items/flying_item_interfaces.h"
 #include "game/ui/widgets/vibration_system.h"
@@ -125,7 +125,7 @@ void ChestRewardView::Init(std::shared_ptr<services::localisation::LocalisationD
                            std::shared_ptr<ui::IFlyingItemRunner> flyingItemRunner,
                            std::shared_ptr<fishing::FishingGameUiAudioSystem> audio, std::shared_ptr<ui::IVibrationSystem> vibrations,
                            std::shared_ptr<player_state::IRewardsClaimViewSettingsProvider> claimSettings,
-                           std::shared_ptr<stand_ins::DTDLogger> dtdLogger,
+                           std::shared_ptr<services::analytics::DTDLogger> dtdLogger,
                            std::shared_ptr<platform::async::CancellationTokenSource> globalToken) {
   _localisation = std::move(localisation);
   _lureCardsFactory = std::move(lureCardsPool);
@@ -304,7 +304,7 @@ void ChestRewardView::Continue() {
   auto action = std::move(_tapActions.front());
   _tapActions.pop_front();
   action();
-  if (_dtdLogger) _dtdLogger->Log(ContinueLogLine);
+  if (_dtdLogger) services::analytics::DTDLogger::Log(ContinueLogLine);
 }
 
 void ChestRewardView::SkipChestShow() {

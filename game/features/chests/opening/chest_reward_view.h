@@ -49,7 +49,7 @@ class LocalisationDataProvider;
 namespace game::fishing {
 class FishingGameUiAudioSystem;
 }
-namespace game::stand_ins {
+namespace game::services::analytics {
 class DTDLogger;
 }
 namespace game::ui {
@@ -86,7 +86,7 @@ class ChestRewardView : public ui::SimpleModelViewController<std::shared_ptr<con
       platform::di::Deps<services::localisation::LocalisationDataProvider, LurePool, RodPool,
                          platform::di::Id<CurrencyFactory, "SoftCurrency">, platform::di::Id<CurrencyFactory, "HardCurrency">,
                          BoosterFactory, RodPartFactory, ui::IFlyingItemRunner, fishing::FishingGameUiAudioSystem, ui::IVibrationSystem,
-                         player_state::IRewardsClaimViewSettingsProvider, stand_ins::DTDLogger,
+                         player_state::IRewardsClaimViewSettingsProvider, services::analytics::DTDLogger,
                          platform::async::CancellationTokenSource>;
 
   static constexpr const char* ClaimAllText = "CLAIM ALL";
@@ -147,7 +147,7 @@ class ChestRewardView : public ui::SimpleModelViewController<std::shared_ptr<con
             std::shared_ptr<RodPartFactory> rodPartFactory, std::shared_ptr<ui::IFlyingItemRunner> flyingItemRunner,
             std::shared_ptr<fishing::FishingGameUiAudioSystem> audio, std::shared_ptr<ui::IVibrationSystem> vibrations,
             std::shared_ptr<player_state::IRewardsClaimViewSettingsProvider> claimSettings,
-            std::shared_ptr<stand_ins::DTDLogger> dtdLogger, std::shared_ptr<platform::async::CancellationTokenSource> globalToken);
+            std::shared_ptr<services::analytics::DTDLogger> dtdLogger, std::shared_ptr<platform::async::CancellationTokenSource> globalToken);
 
   // The data arrives through SetData.
   using SimpleModelViewController::UpdateModel;
@@ -251,7 +251,7 @@ class ChestRewardView : public ui::SimpleModelViewController<std::shared_ptr<con
   std::shared_ptr<fishing::FishingGameUiAudioSystem> _audio;
   std::shared_ptr<ui::IVibrationSystem> _vibrations;
   std::shared_ptr<const player_state::IChestFlowSettings> _chestFlowSettings;
-  std::shared_ptr<stand_ins::DTDLogger> _dtdLogger;
+  std::shared_ptr<services::analytics::DTDLogger> _dtdLogger;
   std::shared_ptr<platform::async::CancellationTokenSource> _globalToken;
 
   std::shared_ptr<const ChestRewardViewData> _data;

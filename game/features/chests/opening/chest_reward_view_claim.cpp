@@ -10,7 +10,7 @@
 #include "game/features/chests/opening/chest_reward_panels_view.h"
 #include "game/features/chests/opening/chest_reward_view.h"
 #include "game/features/chests/opening/turn_rod_into_parts_view.h"
-#include "game/stand_ins/analytics_services.h"
+#include "game/services/analytics/development_log.h"
 #include "game/ui/flying_items/flying_item_controllers.h"
 #include "game/ui/flying_items/flying_item_interfaces.h"
 #include "game/ui/flying_items/flying_item_movers.h"
@@ -204,7 +204,7 @@ async::Task<> ChestRewardView::ClaimRewardsAsync() {
   if (_flightItemsHighlight) _flightItemsHighlight->Deactivate();
   OnRewardsClaimed();
   Hide(false);
-  if (_dtdLogger) _dtdLogger->Log(ClaimLogLine);
+  if (_dtdLogger) services::analytics::DTDLogger::Log(ClaimLogLine);
 }
 
 async::Task<> ChestRewardView::PlayRodToPartsAnimationIfNeededAsync() {

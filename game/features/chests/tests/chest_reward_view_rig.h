@@ -18,7 +18,7 @@
 #include "game/player_state/testing/given_claim_view_settings.h"
 #include "game/player_state/testing/lure_cards.h"
 #include "game/player_state/testing/rod_cards.h"
-#include "game/stand_ins/analytics_services.h"
+#include "game/services/analytics/testing/recording_development_log.h"
 #include "game/ui/cards/card_view_factories.h"
 #include "game/ui/flying_items/flying_item_runner.h"
 #include "game/ui/rewards_claim/fly_icons.h"
@@ -179,7 +179,7 @@ class ChestRewardViewRig {
                                             lurePool, rodPool, reset->Token());
     view->_turnRodIntoPartsView->Construct(reset->Token(), claimSettings);
     view->Init(Localisation(), lurePool, rodPool, softCards, hardCards, boosterCards, rodPartCards, runner, audio, haptics,
-               std::make_shared<player_state::testing::GivenClaimViewSettings>(claimSettings), dtd, reset);
+               std::make_shared<player_state::testing::GivenClaimViewSettings>(claimSettings), dtd->Logger(), reset);
     flights = platform::reactive::FrameTick::Register([runner = runner] { runner->Tick(); });
     view->OnReadyToClaim.Add([this] { ++readyToClaim; });
     view->OnRewardsClaimed.Add([this] { ++claimed; });
@@ -265,7 +265,7 @@ class ChestRewardViewRig {
   std::shared_ptr<ui::FlyingItemRunner> runner = std::make_shared<ui::FlyingItemRunner>();
   std::shared_ptr<CountingAudio> audio = std::make_shared<CountingAudio>();
   std::shared_ptr<RecordingHaptics> haptics = std::make_shared<RecordingHaptics>();
-  std::shared_ptr<stand_ins::DTDLogger> dtd = std::make_shared<stand_ins::DTDLogger>();
+  std::shared_ptr<services::analytics::testing::RecordingDevelopmentLog> dtd = std::make_shared<services::analytics::testing::RecordingDevelopmentLog>();
   std::shared_ptr<QuietCurrenciesPanel> currenciesPanel = std::make_shared<QuietCurrenciesPanel>();
   std::shared_ptr<QuietBoostersPanel> boostersPanel = std::make_shared<QuietBoostersPanel>();
   std::shared_ptr<ui::FlyIconGroupPool> groups = std::make_shared<ui::FlyIconGroupPool>();

@@ -40,7 +40,7 @@ class ChestRevealTest : public ChestRewardViewTest {
     }
     ASSERT_TRUE(UntilReadyToClaim());
   }
-  size_t Continues() const { return static_cast<size_t>(std::count(dtd->Texts.begin(), dtd->Texts.end(), "ChestOpeningContinue")); }
+  size_t Continues() const { return static_cast<size_t>(std::count(dtd->Texts().begin(), dtd->Texts().end(), "ChestOpeningContinue")); }
   bool ClaimOffered() const { return Shown(view->_claimRewards) && view->_claimRewards->interactable(); }
 };
 
@@ -366,7 +366,7 @@ TEST_F(ChestClaimTest, AnOwnedRodTurnsIntoPartsThatFlyWithTheRodPartsAndTheClaim
   for (const auto& part : converted) EXPECT_TRUE(dynamic_cast<engine::Component&>(*part).IsDestroyed());
   EXPECT_EQ(rodPool->NumActive(), 0u);
   EXPECT_EQ(lurePool->NumActive(), 0u);
-  EXPECT_EQ(std::count(dtd->Texts.begin(), dtd->Texts.end(), "ChestOpeningClaim"), 1);
+  EXPECT_EQ(std::count(dtd->Texts().begin(), dtd->Texts().end(), "ChestOpeningClaim"), 1);
   EXPECT_EQ(claimed, 1);
   EXPECT_FALSE(root->activeSelf());
   // The bare part cards have no pictures to load; nothing else may fail.
@@ -397,7 +397,7 @@ TEST_F(ChestClaimTest, GoingAwayDuringTheClaimRaisesNothingMore) {
   root->SetActive(false);
   frames.Step(150, 0.01f);
   EXPECT_EQ(claimed, 0);
-  EXPECT_TRUE(std::none_of(dtd->Texts.begin(), dtd->Texts.end(), [](const std::string& line) { return line == "ChestOpeningClaim"; }));
+  EXPECT_TRUE(std::none_of(dtd->Texts().begin(), dtd->Texts().end(), [](const std::string& line) { return line == "ChestOpeningClaim"; }));
   EXPECT_EQ(lurePool->NumActive(), 0u);
 }
 
@@ -429,7 +429,7 @@ class ChestRewardTemplateTest : public services::balancing::testing::BalancingTe
     container->Bind<ui::IVibrationSystem>().FromInstance(std::static_pointer_cast<ui::IVibrationSystem>(haptics));
     container->Bind<player_state::IRewardsClaimViewSettingsProvider>().FromInstance(
         std::make_shared<player_state::testing::GivenClaimViewSettings>(claimSettings));
-    container->Bind<stand_ins::DTDLogger>().FromInstance(dtd);
+    container->Bind<services::analytics::DTDLogger>().FromInstance(dtd->Logger());
     container->Bind<platform::async::CancellationTokenSource>().FromInstance(reset);
     // The reward panels and the ceremony take theirs from the same container.
     container->Bind<ui::BoostersIconsSpawner::SpriteSource>().FromInstance(
@@ -474,7 +474,7 @@ TEST_F(ChestRewardTemplateTest, ACopyTakesItsServicesAndRunsOnItsClipsToTheClaim
   EXPECT_TRUE(copy->_leftToOpenLabel->gameObject().activeSelf());
   EXPECT_EQ(lurePool->NumActive(), 3u);
   for (const auto& card : copy->CardObjects()) EXPECT_TRUE(card->activeSelf()) << "the flip showed " << card->name();
-  EXPECT_THAT(dtd->Texts, ElementsAre("ChestOpeningContinue"));
+  EXPECT_THAT(dtd->Texts(), ElementsAre("ChestOpeningContinue"));
   copy->gameObject().SetActive(false);
   EXPECT_EQ(lurePool->NumActive(), 0u);
 }
