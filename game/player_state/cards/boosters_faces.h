@@ -88,6 +88,13 @@ class IBoostersService {
       if (record && record->Activated()) active.push_back(record);
     return active;
   }
+  // Storage id -> amount of every booster, active or not.
+  virtual std::map<int32_t, int32_t> GetBoostersCount() const {
+    std::map<int32_t, int32_t> counts;
+    for (const auto& [type, record] : Boosters())
+      if (record) counts.emplace(record->BoosterStorageId(), record->Amount());
+    return counts;
+  }
 };
 
 // The effect an active booster has on the round: the booster table's value
