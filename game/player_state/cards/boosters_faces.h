@@ -88,6 +88,14 @@ class IBoostersService {
       if (record && record->Activated()) active.push_back(record);
     return active;
   }
+  // Storage id to amount of every booster, activated or not (by default
+  // from Boosters()).
+  virtual std::map<int32_t, int32_t> GetBoostersCount() const {
+    std::map<int32_t, int32_t> counts;
+    for (const auto& [type, record] : Boosters())
+      if (record) counts.emplace(record->BoosterStorageId(), record->Amount());
+    return counts;
+  }
 };
 
 // The effect an active booster has on the round: the booster table's value
