@@ -29,12 +29,13 @@ struct GlobalConfigValues {
   float ChestAccelerationPricePerSecond = 0;
   int32_t ChestsSlotsCount = 0;
   int32_t FishingToForceQuestEvent = 0;
+  std::string PlayerGroup;
 };
 
 class FakeGlobalConfig final : public IGlobalConfig {
  public:
   explicit FakeGlobalConfig(GlobalConfigValues values = {}) : values_(std::move(values)) {}
-  const std::string& PlayerGroup() const override { return empty_; }
+  const std::string& PlayerGroup() const override { return values_.PlayerGroup; }
   bool ScreenRecording() const override { return false; }
   bool Survey() const override { return false; }
   PopupVariant DuelPopupVariant() const override { return DuelPopup; }
@@ -71,7 +72,6 @@ class FakeGlobalConfig final : public IGlobalConfig {
 
  private:
   GlobalConfigValues values_;
-  std::string empty_;
   std::set<::Common::Protocol::CustomOperationCode> codes_;
 };
 

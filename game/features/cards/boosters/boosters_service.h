@@ -86,7 +86,7 @@ class BoostersService final : public player_state::IBoostersService, public plat
   BoosterTypeEnum GetBoosterType(int32_t storageId) const { return Record(storageId).BoosterType(); }
   int32_t GetBoosterIdByType(BoosterTypeEnum type) const override { return Record(type).BoosterStorageId(); }
   std::vector<BoosterDataPtr> GetActivatedBoosters() const override;
-  std::map<int32_t, int32_t> GetBoostersCount() const;
+  std::map<int32_t, int32_t> GetBoostersCount() const override;
   std::map<int32_t, int32_t> GetActivatedBoostersCount() const;
   // Ordered by the settings' index, equal positions keeping their order; a
   // type missing from the index is a KeyNotFoundException.
