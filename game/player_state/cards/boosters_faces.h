@@ -88,6 +88,9 @@ class IBoostersService {
       if (record && record->Activated()) active.push_back(record);
     return active;
   }
+  // The type of the booster with that storage id; KeyNotFoundException for an
+  // id without a record.
+  virtual BoosterTypeEnum GetBoosterType(int32_t storageId) const;
 };
 
 // The effect an active booster has on the round: the booster table's value
