@@ -115,6 +115,8 @@ class IChestsService {
   virtual void Setup(const std::optional<std::vector<::Common::Protocol::Data::ChestSlotDTO>>& slots) = 0;
   // Five entries, all null before Setup, all present after.
   virtual const std::vector<ChestDataPtr>& Chests() const = 0;
+  // Duel wins not yet rewarded with an accumulative chest.
+  virtual int32_t GetRealAccumulativeValue() const = 0;
   // The entry itself (no copy); null for an id outside the entries or before Setup.
   ChestDataPtr GetChest(int32_t id) const {
     const auto& chests = Chests();

@@ -99,7 +99,7 @@ class ChestsService final : public player_state::IChestsService {
   bool ChestCanBeOpened(int32_t id) const;
   bool ChestNotEmpty(int32_t id) const;
   bool ChestCanBeOpenedAfterAcceleration(int32_t id) const;
-  int32_t GetRealAccumulativeValue() const;
+  int32_t GetRealAccumulativeValue() const override;
   // Hard currency to open now; a price outside 32 bits throws
   // platform::OverflowException.
   int32_t GetChestAccelerationPrice(int32_t id) const;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/system/exceptions.h"
 #include "platform/system/format.h"
 
 namespace game::player_state {
@@ -10,6 +11,13 @@ std::string BoosterData::ToString() const {
   return platform::FormatText("{0} amount:{1} available:{2} active:{3}", ::Common::Base::Types::Enums::ToString(_boosterType),
                               _amount, _availableAt ? std::to_string(*_availableAt) : std::string(),
                               Activated() ? "True" : "False");
+}
+
+BoosterTypeEnum IBoostersService::GetBoosterType(int32_t storageId) const {
+  for (const auto& [type, record] : Boosters())
+    if (record && record->BoosterStorageId() == storageId) return record->BoosterType();
+  throw platform::KeyNotFoundException(
+      platform::FormatText("The given key '{0}' was not present in the dictionary.", storageId));
 }
 
 BoosterTypeEnum BoostersExtensions::ParseAsBooster(int32_t id) {

@@ -95,6 +95,9 @@ class IBoostersService {
       if (record) counts.emplace(record->BoosterStorageId(), record->Amount());
     return counts;
   }
+  // The type of the booster with that storage id; KeyNotFoundException for an
+  // id without a record.
+  virtual BoosterTypeEnum GetBoosterType(int32_t storageId) const;
 };
 
 // The effect an active booster has on the round: the booster table's value

@@ -13,10 +13,12 @@ class FakeChestsService final : public IChestsService {
  public:
   void Setup(const std::optional<std::vector<::Common::Protocol::Data::ChestSlotDTO>>&) override { ++setups; }
   const std::vector<ChestDataPtr>& Chests() const override { return chests; }
+  int32_t GetRealAccumulativeValue() const override { return accumulativeValue; }
   void Update(const ChestData& chest) { OnChestUpdated(chest); }
 
   std::vector<ChestDataPtr> chests = std::vector<ChestDataPtr>(5);
   int setups = 0;
+  int32_t accumulativeValue = 0;
 };
 
 }  // namespace game::player_state::testing

@@ -18,6 +18,7 @@ class RecordingChestsService final : public player_state::IChestsService, stand_
     Do("Setup " + std::to_string(slots ? slots->size() : 0));
   }
   const std::vector<player_state::ChestDataPtr>& Chests() const override { return chests_; }
+  int32_t GetRealAccumulativeValue() const override { return 0; }
 
  private:
   std::vector<player_state::ChestDataPtr> chests_ = std::vector<player_state::ChestDataPtr>(5);

@@ -83,7 +83,7 @@ class BoostersService final : public player_state::IBoostersService, public plat
 
   bool CheckBoosterActivated(BoosterTypeEnum type) const override { return Record(type).Activated(); }
   bool CheckBoosterActivated(int32_t storageId) const { return Record(storageId).Activated(); }
-  BoosterTypeEnum GetBoosterType(int32_t storageId) const { return Record(storageId).BoosterType(); }
+  BoosterTypeEnum GetBoosterType(int32_t storageId) const override { return Record(storageId).BoosterType(); }
   int32_t GetBoosterIdByType(BoosterTypeEnum type) const override { return Record(type).BoosterStorageId(); }
   std::vector<BoosterDataPtr> GetActivatedBoosters() const override;
   std::map<int32_t, int32_t> GetBoostersCount() const override;

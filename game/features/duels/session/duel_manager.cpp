@@ -6,6 +6,7 @@
 
 #include "game/features/cards/boosters/boosters_service.h"
 #include "game/features/chests/chests_service.h"
+#include "game/features/duels/participants/bot_duel_participant_model.h"
 #include "game/networking/feature_network_handlers.h"
 #include "game/networking/game_session_system.h"
 #include "game/player_state/duel_participants.h"
@@ -257,6 +258,28 @@ DuelManager::BoostersCount DuelManager::GetUsedBoostersInLastDuel() const {
     used.emplace(storageId, atStart - (atFinish == _boostersOnFinishDuel.end() ? 0 : atFinish->second));
   }
   return used;
+}
+
+int32_t DuelManager::GetOpponentRank() const {
+  const auto opponent = std::dynamic_pointer_cast<BaseDuelParticipantModel>(_duelStateModel->OpponentModel);
+  return opponent ? opponent->Rank() : 0;
+}
+
+DuelManager::BotDifficultyEnum DuelManager::GetOpponentDifficulty() const {
+  const auto bot = std::dynamic_pointer_cast<BotDuelParticipantModel>(_duelStateModel->OpponentModel);
+  return bot ? bot->Difficulty() : BotDifficultyEnum{};
+}
+
+std::optional<services::analytics::DuelLureCatches> DuelManager::GetLureCatches(services::analytics::DuelSide side,
+                                                                              int16_t lureId) const {
+  const auto& model =
+      side == services::analytics::DuelSide::Player ? _duelStateModel->PlayerModel : _duelStateModel->OpponentModel;
+  const auto participant = std::dynamic_pointer_cast<BaseDuelParticipantModel>(model);
+  if (!participant) return std::nullopt;
+  const auto slot = FindSlot(participant->AvailableFishes(), lureId);
+  if (!slot) return std::nullopt;
+  const auto& entry = slot->Value();
+  return services::analytics::DuelLureCatches{entry.Count, entry.Points};
 }
 
 void DuelManager::ResetDuelState() {

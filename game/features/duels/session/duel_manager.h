@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "game/services/analytics/duel_session_analytics_data.h"
 #include "libs/game_utils/decorators_and_guards.h"
 #include "platform/async/cancellation.h"
 #include "platform/async/task.h"
@@ -50,14 +52,14 @@ class ILastDuelInfoReceiver {
 // The lure slot a selection writes.
 enum class SelectedLureOrigin : int32_t { PlayerSelected = 0, OpponentSelected = 1 };
 
-class DuelManager final : public ILastDuelInfoReceiver {
+class DuelManager final : public ILastDuelInfoReceiver, public services::analytics::IDuelSessionAnalyticsData {
  public:
   using Dependencies =
       platform::di::Deps<player_state::DuelStateModel, cards::BoostersService, networking::IMatchmakingNetworkHandler,
                          networking::IDuelLureNetworkHandler, networking::IDuelControlNetworkHandler, chests::ChestsService,
                          networking::IGameSessionSystem>;
-  using Interfaces = platform::di::Contracts<ILastDuelInfoReceiver>;
-  using BoostersCount = std::map<int32_t, int32_t>;
+  using Interfaces = platform::di::Contracts<ILastDuelInfoReceiver, services::analytics::IDuelSessionAnalyticsData>;
+  using BoostersCount = services::analytics::IDuelSessionAnalyticsData::BoostersCount;
 
   static constexpr const char* LogPrefix = "Duel";
   // Further sends of one operation a chain of server refusals may cost.
@@ -96,7 +98,13 @@ class DuelManager final : public ILastDuelInfoReceiver {
   void FetchLastDuelInfoAsync(const std::shared_ptr<DuelDTO>& duelState) override;
   // By booster storage id, the amount spent between the last start and
   // finish; empty for a resumed duel and before any start.
-  BoostersCount GetUsedBoostersInLastDuel() const;
+  BoostersCount GetUsedBoostersInLastDuel() const override;
+  // The duel state's sides as the duels feature builds them; a side of
+  // another kind reads as a rank of 0, difficulty 0 and no catches.
+  int32_t GetOpponentRank() const override;
+  BotDifficultyEnum GetOpponentDifficulty() const override;
+  std::optional<services::analytics::DuelLureCatches> GetLureCatches(services::analytics::DuelSide side,
+                                                                     int16_t lureId) const override;
   void ResetDuelState();
 
  private:

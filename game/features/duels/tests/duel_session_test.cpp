@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "game/features/duels/participants/bot_duel_participant_model.h"
+#include "game/features/duels/points/points_processor.h"
 #include "game/features/duels/tests/duel_session_fixture.h"
 #include "game/networking/testing/scripted_error_handler.h"
 #include "game/player_state/chest_records.h"
@@ -55,6 +57,36 @@ TEST_F(DuelSessionTable, ALureSelectionSendsThePlayersLureAndStoresTheBotsInItsS
     EXPECT_EQ(*duel->AvailableLures, c.slots);
   }
   EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(DuelSessionTable, TheDuelEventsReadTheOpponentsStandingAndEachSidesCatchesByLure) {
+  using services::analytics::DuelSide;
+  const services::analytics::IDuelSessionAnalyticsData& face = *manager;
+  EXPECT_FALSE(face.GetLureCatches(DuelSide::Player, 31)) << "no duel, no slots";
+  ReachLureSelected(DuelType::Master, {31, 44});
+  // As the lure selection's mechanics hand the slots to both sides.
+  duel->UpdateAvailableLures();
+  auto bot = std::dynamic_pointer_cast<BotDuelParticipantModel>(duel->OpponentModel);
+  ASSERT_TRUE(bot);
+  bot->UpdateWithData(BotId, "Rival", 40, BotDifficultyEnum::Hard, 0, 0);
+  PointsEntry caught;
+  caught.Count = 2;
+  caught.Points = 340;
+  auto mySlot = FindSlot(std::dynamic_pointer_cast<BaseDuelParticipantModel>(duel->PlayerModel)->AvailableFishes(), 31);
+  ASSERT_TRUE(mySlot);
+  mySlot->SetValue(caught);
+
+  EXPECT_EQ(face.GetOpponentRank(), 40);
+  EXPECT_EQ(face.GetOpponentDifficulty(), BotDifficultyEnum::Hard);
+  const auto mine = face.GetLureCatches(DuelSide::Player, 31);
+  ASSERT_TRUE(mine);
+  EXPECT_EQ(mine->Count, 2);
+  EXPECT_EQ(mine->Points, 340);
+  const auto theirs = face.GetLureCatches(DuelSide::Opponent, 44);
+  ASSERT_TRUE(theirs);
+  EXPECT_EQ(theirs->Count, 0);
+  EXPECT_EQ(theirs->Points, 0);
+  EXPECT_FALSE(face.GetLureCatches(DuelSide::Opponent, 99)) << "a lure outside the duel";
 }
 
 TEST_F(DuelSessionTable, AFinishKeepsTheRewardsWithTheRankAppendedAndTheChestAsTheChestsServiceMakesIt) {
