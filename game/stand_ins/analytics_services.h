@@ -109,7 +109,6 @@ class PushMessagingStandIn final : public IPushMessaging {
 class AnalyticsServiceConfigurator final {};
 class AppLoadingAnalyticsConfigurator final {};
 class PlayerScreenFlowManager final {};
-class AccumulativeChestDataFactory final {};
 class FirstUserFlowEventsInstaller final : public platform::di::Installer {
  public:
   void InstallBindings() override {}
@@ -159,69 +158,18 @@ class ScreenRecordingInstaller final : public platform::di::Installer {
   void InstallBindings() override {}
 };
 
-// Analytics event models: each is a signal of its own and is made by its
-// factories.
-class LevelUpAnalyticsModel final {};
-class DuelStartAnalyticsModel final {};
-class DuelResultAnalyticsModel final {};
-class ItemUpgradeAnalyticModel final {};
-class PlayButtonTapAnalyticModel final {};
-class MusicButtonTapAnalyticModel final {};
-class SoundsButtonTapAnalyticModel final {};
-class AreaInfoTapAnalyticModel final {};
-class FeedbackAnalyticModel final {};
-class PushNotificationOpenAppAnalyticModel final {};
-class FishInfoTapAnalyticModel final {};
-class FishModelSwipeAnalyticModel final {};
-class JoinSocialMediaAnalyticModel final {};
-class LockedAreaTappedAnalyticModel final {};
-class OffersButtonAnalyticModel final {};
-class RodThrowedAnalyticModel final {};
-class ShopTabOpenedAnalyticModel final {};
-class ChestOpenEndAnalyticModel final {};
-class ChestRewardReceivedAnalyticModel final {};
-class ExceptionAnalyticModel final {};
-class FinishFishingAnalyticModel final {};
-class GraphicsButtonTapAnalyticModel final {};
-class RodFavoriteAnalyticsModel final {};
-class RodHideUiAnalyticsModel final {};
-class ShopItemPreviewAnalyticModel final {};
-class ShopOpenedAnalyticModel final {};
-class MeasureTapAnalyticModel final {};
-class RealCurrencyPaymentAnalyticModel final {};
-class StartProgressionAnalyticsModel final {};
-class EndProgressionAnalyticsModel final {};
-class SdkSyncedUserPropertyAnalyticModel final {};
-class StorageInitializedUserPropertyAnalyticModel final {};
-class StorageSyncedAnalyticModel final {};
-class InventorySyncedAnalyticModel final {};
-class BaseDataGotAnalyticModel final {};
-class AdditionalDataGotAnalyticModel final {};
-class GameEnteredAnalyticModel final {};
-class UIGameEnteredAnalyticModel final {};
-class AssetCatalogInitedAnalyticModel final {};
-class PerformanceUserPropertyAnalyticModel final {};
-class StarsProgressAnalyticModel final {};
-class InitCardSystemAnalyticsModel final {};
-class LocationLoadingAnalyticsModel final {};
-class LoadSceneBundleAnalyticsModel final {};
-class UiBuildAnalyticsModel final {};
-class FinalPassAnalyticsModel final {};
-class WaitForSceneReadyAnalyticsModel final {};
+// The analytics event models of families still to come: each is a signal of
+// its own; nothing gives the real-money payment parameters yet, so its
+// factory makes an empty model.
 class TutorialFishingAnalyticModel final {};
-class LoadingStartedAnalyticModel final {};
-class LoadingCompletedAnalyticModel final {};
-class FishingStartAnalyticModel final {};
-class CurrencyAccrualAnalyticsModel final {};
-class SupportButtonTapAnalyticModel final {};
-
-// How a factory makes its model: a plain factory, one of the two currency
-// accrual sources, or the start and end events of a loading phase.
-enum class AnalyticsFactoryKind { Plain, FromLevel, FromDuelResult, PhaseStart, PhaseEnd };
-template <class TModel, AnalyticsFactoryKind Kind = AnalyticsFactoryKind::Plain>
-class AnalyticsEventFactory final : public platform::di::IFactory<TModel> {
+class RealCurrencyPaymentAnalyticModel final {
  public:
-  using Interfaces = platform::di::Contracts<platform::di::IFactory<TModel>>;
-  std::shared_ptr<TModel> Create() override { return std::make_shared<TModel>(); }
+  class Factory final : public platform::di::IFactory<RealCurrencyPaymentAnalyticModel> {
+   public:
+    using Interfaces = platform::di::Contracts<platform::di::IFactory<RealCurrencyPaymentAnalyticModel>>;
+    std::shared_ptr<RealCurrencyPaymentAnalyticModel> Create() override {
+      return std::make_shared<RealCurrencyPaymentAnalyticModel>();
+    }
+  };
 };
 }  // namespace game::stand_ins

@@ -3,8 +3,12 @@
 #include <exception>
 #include <functional>
 
+#include "game/services/analytics/app_loading_event_models.h"
 #include "game/services/analytics/development_log.h"
+#include "game/services/analytics/duel_event_models.h"
 #include "game/services/analytics/economy_event_models.h"
+#include "game/services/analytics/fishing_event_models.h"
+#include "game/services/analytics/item_event_models.h"
 #include "libs/foundation/log.h"
 #include "platform/engine/log_console.h"
 #include "platform/sdk/analytics_sdk.h"
@@ -33,8 +37,29 @@ std::string LevelLine(const char* provider, int32_t level) {
 AnalyticsSdkProvider::AnalyticsSdkProvider(std::shared_ptr<platform::di::SignalBus> signalBus)
     : signalBus_(std::move(signalBus)) {
   Forward<LevelUpgradeAnalyticsModel>();
+  Forward<CurrencyAccrualAnalyticsModel>();
   Forward<VirtualCurrencyPaymentAnalyticsModel>();
+  Forward<PlayButtonTapAnalyticModel>();
+  Forward<FirstUserFlowEventAnalyticModel>();
+  Forward<StorageSyncedAnalyticModel>();
+  Forward<BaseDataGotAnalyticModel>();
+  Forward<AssetCatalogInitedAnalyticModel>();
+  Forward<AdditionalDataGotAnalyticModel>();
+  Forward<GameEnteredAnalyticModel>();
   Forward<DevelopmentLogAnalyticModel>();
+  Forward<RodFavoriteAnalyticsModel>();
+  Forward<RodHideUiAnalyticsModel>();
+  Forward<UIGameEnteredAnalyticModel>();
+  Forward<LoadingStartedAnalyticModel>();
+  Forward<LoadingCompletedAnalyticModel>();
+  Forward<FishingStartAnalyticModel>();
+  Forward<FinishFishingAnalyticModel>();
+  Forward<RodThrowedAnalyticModel>();
+  Forward<DuelResultAnalyticsModel>();
+  Forward<DuelStartAnalyticsModel>();
+  Forward<ItemUpgradeAnalyticModel>();
+  Forward<ChestOpenEndAnalyticModel>();
+  Forward<ChestRewardReceivedAnalyticModel>();
 }
 
 template <class T>

@@ -1,8 +1,13 @@
 #include "game/startup/bindings/analytics_bindings.h"
 
 #include "game/services/analytics/analytics_service.h"
+#include "game/services/analytics/app_loading_event_models.h"
 #include "game/services/analytics/development_log.h"
+#include "game/services/analytics/duel_event_models.h"
 #include "game/services/analytics/economy_event_models.h"
+#include "game/services/analytics/fishing_event_models.h"
+#include "game/services/analytics/interface_event_models.h"
+#include "game/services/analytics/item_event_models.h"
 #include "game/services/analytics/sdk_providers.h"
 #include "game/stand_ins/analytics_scene_services.h"
 #include "game/ui/activatables/activatable_tracker_service.h"
@@ -23,19 +28,17 @@ void DeclareSignals(di::SignalBus& bus) {
   (bus.DeclareSignal<Models>(), ...);
 }
 
+// Each factory single, reachable as itself and through the factory
+// contracts it declares.
 template <class... Factories>
 void BindFactories(di::DiContainer& container) {
-  (container.BindInterfacesTo<Factories>().AsSingle(), ...);
+  (container.BindInterfacesAndSelfTo<Factories>().AsSingle(), ...);
 }
 
-using Kind = si::AnalyticsFactoryKind;
-template <class TModel, Kind K = Kind::Plain>
-using F = si::AnalyticsEventFactory<TModel, K>;
-
-// The start and end event factories of a loading phase.
+// The start and end event factories of a loading phase, and its plain one.
 template <class... Models>
 void BindPhaseFactories(di::DiContainer& container) {
-  (BindFactories<F<Models, Kind::PhaseStart>, F<Models, Kind::PhaseEnd>>(container), ...);
+  (BindFactories<typename Models::Factory, typename Models::StartEndEventFactory>(container), ...);
 }
 
 }  // namespace
@@ -54,7 +57,7 @@ void AnalyticsInstaller::InstallBindings() {
   container.Install<si::ChampionshipAnalyticsInstaller>();
   container.Install<si::AdvertisementAnalyticsInstaller>();
 
-  using namespace si;  // NOLINT: the event models are listed by their names.
+  using namespace an;  // NOLINT: the event models are listed by their names.
   auto bus = container.Resolve<di::SignalBus>();
   DeclareSignals<LevelUpAnalyticsModel, DuelStartAnalyticsModel, DuelResultAnalyticsModel, ItemUpgradeAnalyticModel,
                  PlayButtonTapAnalyticModel, MusicButtonTapAnalyticModel, SoundsButtonTapAnalyticModel,
@@ -64,50 +67,55 @@ void AnalyticsInstaller::InstallBindings() {
                  ShopTabOpenedAnalyticModel, ChestOpenEndAnalyticModel, ChestRewardReceivedAnalyticModel,
                  ExceptionAnalyticModel, FinishFishingAnalyticModel, GraphicsButtonTapAnalyticModel,
                  RodFavoriteAnalyticsModel, RodHideUiAnalyticsModel, ShopItemPreviewAnalyticModel, ShopOpenedAnalyticModel,
-                 MeasureTapAnalyticModel, RealCurrencyPaymentAnalyticModel, StartProgressionAnalyticsModel,
+                 MeasureTapAnalyticModel, si::RealCurrencyPaymentAnalyticModel, StartProgressionAnalyticsModel,
                  EndProgressionAnalyticsModel, SdkSyncedUserPropertyAnalyticModel,
                  StorageInitializedUserPropertyAnalyticModel, StorageSyncedAnalyticModel, InventorySyncedAnalyticModel,
                  BaseDataGotAnalyticModel, AdditionalDataGotAnalyticModel, GameEnteredAnalyticModel,
                  UIGameEnteredAnalyticModel, AssetCatalogInitedAnalyticModel, PerformanceUserPropertyAnalyticModel,
-                 StarsProgressAnalyticModel, an::DevelopmentLogAnalyticModel, InitCardSystemAnalyticsModel,
+                 StarsProgressAnalyticModel, DevelopmentLogAnalyticModel, InitCardSystemAnalyticsModel,
                  LocationLoadingAnalyticsModel, LoadSceneBundleAnalyticsModel, UiBuildAnalyticsModel,
-                 FinalPassAnalyticsModel, WaitForSceneReadyAnalyticsModel, TutorialFishingAnalyticModel,
+                 FinalPassAnalyticsModel, WaitForSceneReadyAnalyticsModel, si::TutorialFishingAnalyticModel,
                  LoadingStartedAnalyticModel, LoadingCompletedAnalyticModel, FishingStartAnalyticModel,
-                 an::LevelUpgradeAnalyticsModel, an::VirtualCurrencyPaymentAnalyticsModel, CurrencyAccrualAnalyticsModel, an::LoginEvent,
-                 an::CompleteRegistrationEvent, an::TutorialCompletionAnalyticsModel, an::InitiatedCheckoutEvent>(*bus);
+                 LevelUpgradeAnalyticsModel, VirtualCurrencyPaymentAnalyticsModel, CurrencyAccrualAnalyticsModel, LoginEvent,
+                 CompleteRegistrationEvent, TutorialCompletionAnalyticsModel, InitiatedCheckoutEvent>(*bus);
 
-  BindFactories<F<LevelUpAnalyticsModel>, F<DuelStartAnalyticsModel>, F<ItemUpgradeAnalyticModel>,
-                F<DuelResultAnalyticsModel>, F<PlayButtonTapAnalyticModel>, F<PushNotificationOpenAppAnalyticModel>,
-                F<JoinSocialMediaAnalyticModel>, F<ChestOpenEndAnalyticModel>, F<ChestRewardReceivedAnalyticModel>,
-                F<ExceptionAnalyticModel>, F<RodFavoriteAnalyticsModel>, F<RodHideUiAnalyticsModel>,
-                F<RealCurrencyPaymentAnalyticModel>, F<StartProgressionAnalyticsModel>, F<EndProgressionAnalyticsModel>,
-                F<CurrencyAccrualAnalyticsModel>, F<CurrencyAccrualAnalyticsModel, Kind::FromLevel>,
-                F<CurrencyAccrualAnalyticsModel, Kind::FromDuelResult>, F<PerformanceUserPropertyAnalyticModel>,
-                F<StarsProgressAnalyticModel>, an::DevelopmentLogAnalyticModel::Factory>(container);
-  BindPhaseFactories<InitCardSystemAnalyticsModel, LocationLoadingAnalyticsModel, LoadSceneBundleAnalyticsModel,
-                     UiBuildAnalyticsModel, FinalPassAnalyticsModel, WaitForSceneReadyAnalyticsModel>(container);
-  BindFactories<F<SdkSyncedUserPropertyAnalyticModel>, F<StorageInitializedUserPropertyAnalyticModel>,
-                F<StorageSyncedAnalyticModel>, F<InventorySyncedAnalyticModel>, F<BaseDataGotAnalyticModel>,
-                F<AdditionalDataGotAnalyticModel>, F<GameEnteredAnalyticModel>, F<AssetCatalogInitedAnalyticModel>,
-                F<UIGameEnteredAnalyticModel>>(container);
-  container.BindInterfacesAndSelfTo<F<LoadingStartedAnalyticModel>>().AsSingle();
-  container.BindInterfacesAndSelfTo<F<LoadingCompletedAnalyticModel>>().AsSingle();
-  BindFactories<F<SupportButtonTapAnalyticModel>, F<SoundsButtonTapAnalyticModel>, F<MusicButtonTapAnalyticModel>,
-                F<AreaInfoTapAnalyticModel>, F<FeedbackAnalyticModel>, F<FishModelSwipeAnalyticModel>,
-                F<LockedAreaTappedAnalyticModel>, F<OffersButtonAnalyticModel>, F<RodThrowedAnalyticModel>,
-                F<ShopTabOpenedAnalyticModel>, F<GraphicsButtonTapAnalyticModel>, F<ShopItemPreviewAnalyticModel>,
-                F<ShopOpenedAnalyticModel>, F<MeasureTapAnalyticModel>, F<FishInfoTapAnalyticModel>>(container);
-  container.Bind<AccumulativeChestDataFactory>().AsSingle();
+  BindFactories<LevelUpAnalyticsModel::Factory, DuelStartAnalyticsModel::Factory, ItemUpgradeAnalyticModel::Factory,
+                DuelResultAnalyticsModel::Factory, PlayButtonTapAnalyticModel::Factory,
+                PushNotificationOpenAppAnalyticModel::Factory, JoinSocialMediaAnalyticModel::Factory,
+                ChestOpenEndAnalyticModel::Factory, ChestRewardReceivedAnalyticModel::Factory,
+                ExceptionAnalyticModel::Factory, RodFavoriteAnalyticsModel::Factory, RodHideUiAnalyticsModel::Factory,
+                si::RealCurrencyPaymentAnalyticModel::Factory, StartProgressionAnalyticsModel::Factory,
+                EndProgressionAnalyticsModel::Factory, CurrencyAccrualAnalyticsModel::Factory,
+                CurrencyAccrualAnalyticsModel::FactoryFromLevel, CurrencyAccrualAnalyticsModel::FactoryFromDuelResult,
+                PerformanceUserPropertyAnalyticModel::Factory, StarsProgressAnalyticModel::Factory,
+                DevelopmentLogAnalyticModel::Factory>(container);
+  BindPhaseFactories<InitCardSystemAnalyticsModel, LoadSceneBundleAnalyticsModel, UiBuildAnalyticsModel,
+                     FinalPassAnalyticsModel, WaitForSceneReadyAnalyticsModel>(container);
+  BindFactories<LocationLoadingAnalyticsModel::StartEndEventFactory>(container);
+  BindFactories<SdkSyncedUserPropertyAnalyticModel::Factory, StorageInitializedUserPropertyAnalyticModel::Factory,
+                StorageSyncedAnalyticModel::Factory, InventorySyncedAnalyticModel::Factory,
+                BaseDataGotAnalyticModel::Factory, AdditionalDataGotAnalyticModel::Factory,
+                GameEnteredAnalyticModel::Factory, AssetCatalogInitedAnalyticModel::Factory,
+                UIGameEnteredAnalyticModel::Factory, LoadingStartedAnalyticModel::Factory,
+                LoadingCompletedAnalyticModel::Factory>(container);
+  BindFactories<SupportButtonTapAnalyticModel::Factory, SoundsButtonTapAnalyticModel::Factory,
+                MusicButtonTapAnalyticModel::Factory, AreaInfoTapAnalyticModel::Factory, FeedbackAnalyticModel::Factory,
+                FishModelSwipeAnalyticModel::Factory, LockedAreaTappedAnalyticModel::Factory,
+                OffersButtonAnalyticModel::Factory, RodThrowedAnalyticModel::Factory, ShopTabOpenedAnalyticModel::Factory,
+                GraphicsButtonTapAnalyticModel::Factory, ShopItemPreviewAnalyticModel::Factory,
+                ShopOpenedAnalyticModel::Factory, MeasureTapAnalyticModel::Factory, FishInfoTapAnalyticModel::Factory>(
+      container);
+  BindFactories<AccumulativeChestDataFactory>(container);
 
-  container.Bind<an::AnalyticsService>().AsSingle();
-  container.Bind<AnalyticsServiceConfigurator>().AsSingle().NonLazy();
-  container.Bind<AppLoadingAnalyticsConfigurator>().AsSingle().NonLazy();
-  container.Bind<an::AttributionSdkProvider>().AsSingle().NonLazy();
-  container.Bind<an::SocialSdkProvider>().AsSingle().NonLazy();
-  container.Bind<an::AnalyticsSdkProvider>().AsSingle().NonLazy();
-  container.Bind<an::DTDLogger>().AsSingle().NonLazy();
-  container.Bind<PlayerScreenFlowManager>().AsSingle();
-  container.Install<ScreenRecordingInstaller>();
+  container.Bind<AnalyticsService>().AsSingle();
+  container.Bind<si::AnalyticsServiceConfigurator>().AsSingle().NonLazy();
+  container.Bind<si::AppLoadingAnalyticsConfigurator>().AsSingle().NonLazy();
+  container.Bind<AttributionSdkProvider>().AsSingle().NonLazy();
+  container.Bind<SocialSdkProvider>().AsSingle().NonLazy();
+  container.Bind<AnalyticsSdkProvider>().AsSingle().NonLazy();
+  container.Bind<DTDLogger>().AsSingle().NonLazy();
+  container.Bind<si::PlayerScreenFlowManager>().AsSingle();
+  container.Install<si::ScreenRecordingInstaller>();
   // Headless, no push message ever arrives.
   container.BindInterfacesTo<si::PushMessagingStandIn>().AsSingle();
 }

@@ -90,7 +90,7 @@ void BindDuels(di::DiContainer& container) {
   container.Bind<fd::BotDuelParticipantModel>().AsSingle();
   container.Bind<fd::DuelAnalyticsData, player_state::IDuelAnalyticsData>().To<fd::DuelAnalyticsData>().AsSingle();
   // Start-up reaches the session through its face.
-  container.Bind<fd::DuelManager, fd::ILastDuelInfoReceiver>()
+  container.Bind<fd::DuelManager, fd::ILastDuelInfoReceiver, services::analytics::IDuelSessionAnalyticsData>()
       .FromSubContainerResolve()
       .ByInstaller<fd::DuelManagerInstaller>()
       .AsCached()
