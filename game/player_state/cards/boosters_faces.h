@@ -98,6 +98,13 @@ class IBoostersService {
   // The type of the booster with that storage id; KeyNotFoundException for an
   // id without a record.
   virtual BoosterTypeEnum GetBoosterType(int32_t storageId) const;
+  // Storage id -> amount of every activated booster.
+  virtual std::map<int32_t, int32_t> GetActivatedBoostersCount() const {
+    std::map<int32_t, int32_t> counts;
+    for (const auto& [type, record] : Boosters())
+      if (record && record->Activated()) counts.emplace(record->BoosterStorageId(), record->Amount());
+    return counts;
+  }
 };
 
 // The effect an active booster has on the round: the booster table's value

@@ -87,7 +87,7 @@ class BoostersService final : public player_state::IBoostersService, public plat
   int32_t GetBoosterIdByType(BoosterTypeEnum type) const override { return Record(type).BoosterStorageId(); }
   std::vector<BoosterDataPtr> GetActivatedBoosters() const override;
   std::map<int32_t, int32_t> GetBoostersCount() const override;
-  std::map<int32_t, int32_t> GetActivatedBoostersCount() const;
+  std::map<int32_t, int32_t> GetActivatedBoostersCount() const override;
   // Ordered by the settings' index, equal positions keeping their order; a
   // type missing from the index is a KeyNotFoundException.
   std::vector<BoosterTypeEnum> SortBoosters(std::vector<BoosterTypeEnum> types) const;
