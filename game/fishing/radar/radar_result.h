@@ -11,6 +11,7 @@
 
 #include "game/fishing/radar/radar_records.h"
 #include "game/fishing/radar/view_report_wait.h"
+#include "game/services/analytics/fishing_analytics_faces.h"
 #include "platform/async/cancellation.h"
 #include "platform/async/task.h"
 #include "platform/di/dependencies.h"
@@ -30,13 +31,16 @@ class IRadarResultMutableData : public IRadarResultData {
   virtual void SetProbabilityResult(radar::ProbabilityResult result) = 0;
 };
 
-class RadarResultData final : public IRadarResultMutableData {
+// Also the rod-throw event's view of the last probability.
+class RadarResultData final : public IRadarResultMutableData, public services::analytics::IRadarProbabilityData {
  public:
-  using Interfaces = platform::di::Contracts<IRadarResultData, IRadarResultMutableData>;
+  using Interfaces =
+      platform::di::Contracts<IRadarResultData, IRadarResultMutableData, services::analytics::IRadarProbabilityData>;
   const platform::reactive::IReadOnlyReactiveProperty<MinigameResult>& Result() const override { return _result; }
   radar::ProbabilityResult ProbabilityResult() const override { return _probabilityResult; }
   void SetResult(MinigameResult result) override { _result.SetValue(result); }
   void SetProbabilityResult(radar::ProbabilityResult result) override { _probabilityResult = result; }
+  float LastProbability() const override { return _probabilityResult.Probability; }
 
  private:
   radar::ProbabilityResult _probabilityResult;

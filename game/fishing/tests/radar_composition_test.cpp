@@ -14,6 +14,7 @@
 #include "game/fishing/radar/radar_unlocks.h"
 #include "game/fishing/radar/target_splashes.h"
 #include "game/fishing/tests/radar_composition_fixture.h"
+#include "game/services/analytics/fishing_analytics_faces.h"
 #include "game/services/dynamic_assets/addressables_load_data.h"
 #include "platform/di/di_container.h"
 
@@ -68,6 +69,8 @@ TEST_F(Composition, TheResultDataOutlivesALocationChange) {
   const auto data = project->Resolve<IRadarResultData>();
   EXPECT_EQ(data->Result().Value(), played);
   EXPECT_EQ(data->ProbabilityResult(), played.ProbabilityResult);
+  // The rod-throw event reads the same record through its own face.
+  EXPECT_EQ(project->Resolve<services::analytics::IRadarProbabilityData>()->LastProbability(), 0.6f);
 
   auto next = Scene();
   EXPECT_EQ(next.container->Resolve<IRadarResultData>(), data);

@@ -73,8 +73,8 @@ std::shared_ptr<RodThrowedAnalyticModel> RodThrowedAnalyticModel::Factory::Creat
 }
 
 SdkParameters FinishFishingAnalyticModel::GetParameters() const {
-  return WithUserInventoryParams({IntParam("fish_id", FishId), BoolParam("result", IsSuccess), TextParam("score", Score),
-                                  TextParam("tension", Tension),
+  return WithUserInventoryParams({IntParam("fish_id", FishId), BoolParam("result", IsSuccess),
+                                  TextParam("score", Score), TextParam("tension", Tension),
                                   IntParam("power_move_activatons", PowerMoveActivations),
                                   FloatParam("energy_sum", EnergySum), IntParam("stars", Stars),
                                   IntParam("new_stars", NewStars), TextParam("used_boosters", UsedBoosters)},

@@ -38,7 +38,8 @@ class FishingStartAnalyticModel final : public AnalyticsModelWithUserInventory, 
             std::shared_ptr<player_state::UserInventory> inventory,
             std::shared_ptr<player_state::IEquippedLureCardsData> equippedLure,
             std::shared_ptr<player_state::IEquippedRodCardsData> equippedRod,
-            std::shared_ptr<player_state::IBoostersService> boosters, std::shared_ptr<player_state::ICardsSystem> cards);
+            std::shared_ptr<player_state::IBoostersService> boosters,
+            std::shared_ptr<player_state::ICardsSystem> cards);
     std::shared_ptr<FishingStartAnalyticModel> Create() const;
   };
 };
