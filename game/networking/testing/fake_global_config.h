@@ -29,7 +29,7 @@ struct GlobalConfigValues {
   float ChestAccelerationPricePerSecond = 0;
   int32_t ChestsSlotsCount = 0;
   int32_t FishingToForceQuestEvent = 0;
-  std::string PlayerGroup;
+  std::string PlayerGroup{};
 };
 
 class FakeGlobalConfig final : public IGlobalConfig {

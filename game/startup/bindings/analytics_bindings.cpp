@@ -1,6 +1,17 @@
 #include "game/startup/bindings/analytics_bindings.h"
 
+#include "game/networking/global_config.h"
+#include "game/player_state/cards/boosters_faces.h"
+#include "game/player_state/cards/card_menu_analytics_data.h"
+#include "game/player_state/cards/cards_faces.h"
+#include "game/player_state/chest_records.h"
+#include "game/player_state/duel_analytics_data.h"
+#include "game/player_state/duel_state_model.h"
+#include "game/player_state/locations_data.h"
+#include "game/player_state/user_inventory.h"
 #include "game/services/analytics/analytics_service.h"
+#include "game/services/analytics/duel_session_analytics_data.h"
+#include "game/services/analytics/fishing_analytics_faces.h"
 #include "game/services/analytics/app_loading_event_models.h"
 #include "game/services/analytics/development_log.h"
 #include "game/services/analytics/duel_event_models.h"
@@ -9,6 +20,8 @@
 #include "game/services/analytics/interface_event_models.h"
 #include "game/services/analytics/item_event_models.h"
 #include "game/services/analytics/sdk_providers.h"
+#include "game/services/location_loading/location_loading_strategy.h"
+#include "game/services/performance/performance_monitor.h"
 #include "game/stand_ins/analytics_scene_services.h"
 #include "game/ui/activatables/activatable_tracker_service.h"
 #include "game/stand_ins/analytics_services.h"
@@ -78,6 +91,8 @@ void AnalyticsInstaller::InstallBindings() {
                  LoadingStartedAnalyticModel, LoadingCompletedAnalyticModel, FishingStartAnalyticModel,
                  LevelUpgradeAnalyticsModel, VirtualCurrencyPaymentAnalyticsModel, CurrencyAccrualAnalyticsModel, LoginEvent,
                  CompleteRegistrationEvent, TutorialCompletionAnalyticsModel, InitiatedCheckoutEvent>(*bus);
+  // The first-user-flow family's own model, which the analytics provider forwards.
+  DeclareSignals<FirstUserFlowEventAnalyticModel>(*bus);
 
   BindFactories<LevelUpAnalyticsModel::Factory, DuelStartAnalyticsModel::Factory, ItemUpgradeAnalyticModel::Factory,
                 DuelResultAnalyticsModel::Factory, PlayButtonTapAnalyticModel::Factory,

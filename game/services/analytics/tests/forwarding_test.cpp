@@ -18,6 +18,7 @@
 #include "game/services/analytics/interface_event_models.h"
 #include "game/services/analytics/item_event_models.h"
 #include "game/services/analytics/sdk_providers.h"
+#include "game/services/analytics/tests/provider_signals.h"
 #include "game/services/analytics/tests/sdk_parameter_printing.h"
 #include "platform/di/signal_bus.h"
 #include "platform/sdk/analytics_sdk.h"
@@ -27,24 +28,11 @@ namespace {
 
 using platform::sdk::RecordingAnalyticsSdk;
 
-template <class... Models>
-void Declare(platform::di::SignalBus& bus) {
-  (bus.DeclareSignal<Models>(), ...);
-}
-
 class ForwardingTest : public ::testing::Test {
  protected:
   ForwardingTest() {
-    Declare<LevelUpgradeAnalyticsModel, CurrencyAccrualAnalyticsModel, VirtualCurrencyPaymentAnalyticsModel,
-            PlayButtonTapAnalyticModel, FirstUserFlowEventAnalyticModel, StorageSyncedAnalyticModel,
-            BaseDataGotAnalyticModel, AssetCatalogInitedAnalyticModel, AdditionalDataGotAnalyticModel,
-            GameEnteredAnalyticModel, DevelopmentLogAnalyticModel, RodFavoriteAnalyticsModel, RodHideUiAnalyticsModel,
-            UIGameEnteredAnalyticModel, LoadingStartedAnalyticModel, LoadingCompletedAnalyticModel,
-            FishingStartAnalyticModel, FinishFishingAnalyticModel, RodThrowedAnalyticModel, DuelResultAnalyticsModel,
-            DuelStartAnalyticsModel, ItemUpgradeAnalyticModel, ChestOpenEndAnalyticModel,
-            ChestRewardReceivedAnalyticModel, LoginEvent, CompleteRegistrationEvent, TutorialCompletionAnalyticsModel,
-            InitiatedCheckoutEvent>(*bus);
-    Declare<LevelUpAnalyticsModel, InventorySyncedAnalyticModel, InitCardSystemAnalyticsModel,
+    testing::DeclareProviderSignals(*bus);
+    testing::DeclareSignals<LevelUpAnalyticsModel, InventorySyncedAnalyticModel, InitCardSystemAnalyticsModel,
             LocationLoadingAnalyticsModel, StartProgressionAnalyticsModel, EndProgressionAnalyticsModel,
             PerformanceUserPropertyAnalyticModel, SdkSyncedUserPropertyAnalyticModel, AreaInfoTapAnalyticModel,
             FishInfoTapAnalyticModel, FishModelSwipeAnalyticModel, GraphicsButtonTapAnalyticModel,
@@ -93,7 +81,11 @@ class ForwardingTest : public ::testing::Test {
 
 TEST_F(ForwardingTest, EachForwardedModelReachesTheAnalyticsSdkUnderItsNameWithItsParameters) {
   ExpectForwarded(LevelUpgradeAnalyticsModel(4));
-  ExpectForwarded(CurrencyAccrualAnalyticsModel({{}, 1, 150}, CurrencyAccrualType::Earned, "LevelUp"));
+  CurrencyAccrualAnalyticsModel::ItemValue soft;
+  soft.Type = ::Common::Base::Types::Enums::ItemType::Currency;
+  soft.Id = 1;
+  soft.Value = 150;
+  ExpectForwarded(CurrencyAccrualAnalyticsModel(soft, CurrencyAccrualType::Earned, "LevelUp"));
   ExpectForwarded(VirtualCurrencyPaymentAnalyticsModel("retry", "fishing", 1, 0, 10));
   ExpectForwarded(PlayButtonTapAnalyticModel());
   ExpectForwarded(FirstUserFlowEventAnalyticModel("first_cast", 12));
@@ -119,7 +111,7 @@ TEST_F(ForwardingTest, EachForwardedModelReachesTheAnalyticsSdkUnderItsNameWithI
 }
 
 TEST_F(ForwardingTest, InterfaceProgressionPhaseAndPropertyModelsCallNoSdk) {
-  ExpectPublishedOnly(LevelUpAnalyticsModel({{1, 3}}));
+  ExpectPublishedOnly(LevelUpAnalyticsModel(BoosterCounts{{1, 3}}));
   ExpectPublishedOnly(InventorySyncedAnalyticModel(0, std::nullopt));
   ExpectPublishedOnly(InitCardSystemAnalyticsModel(0, true));
   ExpectPublishedOnly(LocationLoadingAnalyticsModel(0, false, 2));

@@ -10,6 +10,7 @@
 #include "game/services/analytics/development_log.h"
 #include "game/services/analytics/economy_event_models.h"
 #include "game/services/analytics/sdk_providers.h"
+#include "game/services/analytics/tests/provider_signals.h"
 #include "game/services/analytics/tests/sdk_parameter_printing.h"
 #include "libs/foundation/capturing_log_writer.h"
 #include "platform/engine/log_console.h"
@@ -32,12 +33,7 @@ struct ShopOpenedStandInModel {};
 class ProvidersTest : public ::testing::Test {
  protected:
   ProvidersTest() : log(CapturingLogWriter::InstallGlobal()) {
-    bus->DeclareSignal<LevelUpgradeAnalyticsModel>();
-    bus->DeclareSignal<VirtualCurrencyPaymentAnalyticsModel>();
-    bus->DeclareSignal<DevelopmentLogAnalyticModel>();
-    bus->DeclareSignal<LoginEvent>();
-    bus->DeclareSignal<CompleteRegistrationEvent>();
-    bus->DeclareSignal<TutorialCompletionAnalyticsModel>();
+    testing::DeclareProviderSignals(*bus);
     bus->DeclareSignal<ShopOpenedStandInModel>();
   }
   ~ProvidersTest() override { Orvendal::Logger::Log::SetLogger(nullptr); }
