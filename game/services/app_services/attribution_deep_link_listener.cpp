@@ -10,19 +10,19 @@ using Orvendal::Logger::Log;
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool IsLabelBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 // The messenger id and the tracker token name the player: a line shows
 // whether there was one, never its value.
-std::string MaskedPart(const std::optional<std::string>& value) {
+std::string MaskedAttributionPart(const std::optional<std::string>& value) {
   return value && !value->empty() ? std::string("***") : std::string();
 }
 
 }  // namespace
 
 std::optional<int64_t> ParseMessengerId(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  while (!text.empty() && IsLabelBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsLabelBlank(text.back())) text.remove_suffix(1);
   bool negative = false;
   if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
     negative = text.front() == '-';
@@ -58,12 +58,12 @@ void AttributionDeepLinkListener::ProcessOnMainThread(const platform::sdk::Attri
     return;
   }
   Log::Error("[AttributionDeepLinkListener] Got attribution: Network: {0}; Label: {1}; Token {2}; Name: {3}; Group {4}",
-             attribution->Network.value_or(std::string()), MaskedPart(attribution->ClickLabel),
-             MaskedPart(attribution->TrackerToken), attribution->TrackerName.value_or(std::string()),
+             attribution->Network.value_or(std::string()), MaskedAttributionPart(attribution->ClickLabel),
+             MaskedAttributionPart(attribution->TrackerToken), attribution->TrackerName.value_or(std::string()),
              attribution->AdGroup.value_or(std::string()));
   const std::string label = attribution->ClickLabel.value_or(std::string());
   bool blank = true;
-  for (const char c : label) blank = blank && IsBlank(c);
+  for (const char c : label) blank = blank && IsLabelBlank(c);
   if (blank) {
     Log::Debug("[AttributionDeepLinkListener] No label parameter in conversion data");
     return;
