@@ -69,13 +69,14 @@ platform::async::Task<bool> RateUsSystem::ReviewFlowAsync(std::shared_ptr<RateUs
                                                           std::shared_ptr<networking::LocalPreferences> preferences) {
   const std::shared_ptr<platform::sdk::IStoreReviewClient> client = platform::sdk::StoreReview::Current().CreateClient();
   const std::shared_ptr<platform::sdk::StoreReviewRequest> request = client->RequestReviewFlow();
-  co_await platform::async::WaitUntil([request] { return request->IsDone(); });
+  // Raw pointers in the awaited lambdas: g++ 12 frees a shared pointer a temporary of a co_await owns twice.
+  co_await platform::async::WaitUntil([r = request.get()] { return r->IsDone(); });
   if (request->Error() != StoreReviewErrorCode::NoError) OpenStorePage();
   const std::shared_ptr<const platform::sdk::StoreReviewFlow> flow = request->Result();
   if (!flow) co_return false;
 
   const std::shared_ptr<platform::sdk::StoreReviewLaunch> launch = client->LaunchReviewFlow(flow);
-  co_await platform::async::WaitUntil([launch] { return launch->IsDone(); });
+  co_await platform::async::WaitUntil([l = launch.get()] { return l->IsDone(); });
   if (launch->Error() != StoreReviewErrorCode::NoError) OpenStorePage();
 
   rateUsData->RateUsShown();
