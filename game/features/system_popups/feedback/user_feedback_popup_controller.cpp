@@ -17,8 +17,15 @@ namespace game::features::system_popups {
 
 namespace {
 
-bool HasText(const std::string& text) {
+bool HasFeedbackText(const std::string& text) {
   return std::any_of(text.begin(), text.end(), [](char c) { return !std::isspace(static_cast<unsigned char>(c)); });
+}
+
+// The three checks in order, the first failure deciding.
+bool IsSendableFeedback(const std::string& name, const std::string& email, const std::string& message, const std::regex& emailRegex) {
+  if (!HasFeedbackText(name)) return false;
+  if (!std::regex_search(email, emailRegex)) return false;
+  return HasFeedbackText(message);
 }
 
 }  // namespace
@@ -87,13 +94,6 @@ void UserFeedbackPopupController::Show() {
   UpdateSendButton();
 }
 
-bool UserFeedbackPopupController::IsSendable(const std::string& name, const std::string& email, const std::string& message,
-                                             const std::regex& emailRegex) {
-  if (!HasText(name)) return false;
-  if (!std::regex_search(email, emailRegex)) return false;
-  return HasText(message);
-}
-
 const std::regex& UserFeedbackPopupController::EmailExpression() {
   if (_compiledEmailRegex && _compiledFrom == _emailRegex) return *_compiledEmailRegex;
   _compiledFrom = _emailRegex;
@@ -111,7 +111,7 @@ void UserFeedbackPopupController::UpdateSendButton() {
   if (_inputBlocker) _inputBlocker->SetActive(false);
   if (!_confirmButton) return;
   const auto text = [](const std::shared_ptr<platform::ui::InputField>& field) { return field ? field->text() : std::string(); };
-  _confirmButton->SetInteractable(IsSendable(text(_name), text(_email), text(_message), EmailExpression()));
+  _confirmButton->SetInteractable(IsSendableFeedback(text(_name), text(_email), text(_message), EmailExpression()));
 }
 
 void UserFeedbackPopupController::Confirm() {

@@ -10,6 +10,7 @@
 #include <optional>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "game/ui/view_controllers.h"
 #include "platform/system/disposable.h"
@@ -56,10 +57,6 @@ class UserFeedbackPopupController : public ui::BaseViewController {
                  std::shared_ptr<ui::IQbPopupNavigator> popupNavigator);
 
   void Show() override;
-
-  // The three checks in order, the first failure deciding.
-  static bool IsSendable(const std::string& name, const std::string& email, const std::string& message,
-                         const std::regex& emailRegex);
 
  protected:
   void Awake() override;
