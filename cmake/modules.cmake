@@ -52,14 +52,15 @@ endfunction()
 # The tests of platform/, libs/ and tools/local_server carry their label as
 # core.<label>, one label, as a discovered test takes one value (`-L <label>`
 # still matches it): `make tsan-core` builds only their binaries (the target
-# tsan_core) and runs them under ThreadSanitizer (`-L '^core[.]'`).
+# tsan_core) and runs them under ThreadSanitizer (`-L '^core[.]'`). So do the
+# app services', whose SDK callbacks arrive on threads of their own.
 function(orv_discover_tests target)
   cmake_parse_arguments(T "" "LABEL;WORKING_DIRECTORY;WHOLE_SHARDS" "" ${ARGN})
   if(NOT T_WORKING_DIRECTORY)
     set(T_WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   endif()
   set(label ${T_LABEL})
-  if(CMAKE_CURRENT_SOURCE_DIR MATCHES "^${PROJECT_SOURCE_DIR}/(platform|libs|tools/local_server)(/|$)")
+  if(CMAKE_CURRENT_SOURCE_DIR MATCHES "^${PROJECT_SOURCE_DIR}/(platform|libs|tools/local_server|game/services/app_services)(/|$)")
     set(label core.${T_LABEL})
     set_property(GLOBAL APPEND PROPERTY ORV_CORE_TESTS ${target})
   endif()

@@ -24,6 +24,7 @@ std::string SocialValueText(const SocialParameterValue& value) {
 
 std::string ToString(const AnalyticsParameter& parameter) {
   std::string out = parameter.Name + "=";
+  if (parameter.Sensitive) return out + "***";
   if (const auto* text = std::get_if<std::optional<std::string>>(&parameter.Value)) {
     out += *text ? "\"" + **text + "\"" : std::string("null");
   } else if (const auto* integer = std::get_if<int64_t>(&parameter.Value)) {
@@ -62,6 +63,45 @@ bool RecordingAnalyticsSdk::CheckDependencies() {
   return true;
 }
 
+std::string_view ToString(DependencyStatus status) {
+  switch (status) {
+    case DependencyStatus::Available: return "Available";
+    case DependencyStatus::Missing: return "Missing";
+    case DependencyStatus::Disabled: return "Disabled";
+    case DependencyStatus::UpdateRequired: return "UpdateRequired";
+    case DependencyStatus::Other: break;
+  }
+  return "Other";
+}
+
+DependencyStatus RecordingAnalyticsSdk::CheckAndFixDependencies() {
+  DependencyStatus status;
+  {
+    std::lock_guard lock(mutex_);
+    ++dependencyChecks_;
+    status = status_;
+  }
+  FailIfTold();
+  engine::EngineLog::Log("[AnalyticsSdk] CheckAndFixDependencies " + std::string(ToString(status)));
+  return status;
+}
+
+std::shared_ptr<IDisposable> RecordingAnalyticsSdk::CreateDefaultInstance() {
+  std::shared_ptr<std::atomic<int32_t>> disposed;
+  {
+    std::lock_guard lock(mutex_);
+    ++instancesCreated_;
+    disposed = instancesDisposed_;
+  }
+  FailIfTold();
+  engine::EngineLog::Log("[AnalyticsSdk] CreateDefaultInstance");
+  // Holds the count, not the SDK, which may go first.
+  return Disposable::Create([disposed] {
+    ++*disposed;
+    engine::EngineLog::Log("[AnalyticsSdk] DisposeDefaultInstance");
+  });
+}
+
 std::vector<RecordingAnalyticsSdk::Event> RecordingAnalyticsSdk::Events() const {
   std::lock_guard lock(mutex_);
   return events_;
@@ -74,6 +114,18 @@ int32_t RecordingAnalyticsSdk::DependencyChecks() const {
   std::lock_guard lock(mutex_);
   return dependencyChecks_;
 }
+int32_t RecordingAnalyticsSdk::InstancesCreated() const {
+  std::lock_guard lock(mutex_);
+  return instancesCreated_;
+}
+int32_t RecordingAnalyticsSdk::InstancesDisposed() const {
+  std::lock_guard lock(mutex_);
+  return instancesDisposed_->load();
+}
+void RecordingAnalyticsSdk::SetDependencyStatus(DependencyStatus status) {
+  std::lock_guard lock(mutex_);
+  status_ = status;
+}
 void RecordingAnalyticsSdk::SetFailing(bool failing) {
   std::lock_guard lock(mutex_);
   failing_ = failing;
@@ -83,6 +135,8 @@ void RecordingAnalyticsSdk::Clear() {
   events_.clear();
   userIds_.clear();
   dependencyChecks_ = 0;
+  instancesCreated_ = 0;
+  instancesDisposed_ = std::make_shared<std::atomic<int32_t>>(0);
 }
 void RecordingAnalyticsSdk::FailIfTold() const {
   std::lock_guard lock(mutex_);

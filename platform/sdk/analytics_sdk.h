@@ -3,6 +3,7 @@
 // finished events; headless nothing leaves the machine: the recording SDKs
 // keep every call with its exact values, write one plain engine-log line per
 // event, and can be told to fail so a caller's handling of an outage shows.
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -15,17 +16,23 @@
 #include <variant>
 #include <vector>
 
+#include "platform/system/disposable.h"
+
 namespace platform::sdk {
 
 // One event parameter: a name and a value of exactly one kind. A text that
 // is missing stays missing (an empty optional), apart from an empty text.
+// A sensitive value (an id of the player elsewhere) reaches the SDK whole but
+// no log line; parameters compare by name and value.
 using AnalyticsValue = std::variant<std::optional<std::string>, int64_t, double>;
 struct AnalyticsParameter {
   std::string Name;
   AnalyticsValue Value;
-  bool operator==(const AnalyticsParameter&) const = default;
+  bool Sensitive = false;
+  bool operator==(const AnalyticsParameter& other) const { return Name == other.Name && Value == other.Value; }
 };
-// "name=value", texts quoted, a missing text as null, doubles in the general form.
+// "name=value", texts quoted, a missing text as null, doubles in the general
+// form; a sensitive value as ***.
 std::string ToString(const AnalyticsParameter& parameter);
 
 // Thrown by a recording SDK told to fail.
@@ -33,6 +40,10 @@ class SdkFailure : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+
+// What the SDK's dependency check finds; only Available lets the SDK run.
+enum class DependencyStatus : int32_t { Available, Missing, Disabled, UpdateRequired, Other };
+std::string_view ToString(DependencyStatus status);
 
 class IAnalyticsSdk {
  public:
@@ -50,6 +61,11 @@ class IAnalyticsSdk {
   virtual void SetUserId(const std::string& userId) = 0;
   // Whether the SDK's dependencies are present; true headless.
   virtual bool CheckDependencies() = 0;
+  // Checks the dependencies and repairs what it can; may block, so callers
+  // run it off the main thread. Available headless.
+  virtual DependencyStatus CheckAndFixDependencies() = 0;
+  // The SDK's default application instance; disposing it shuts it down.
+  virtual std::shared_ptr<IDisposable> CreateDefaultInstance() = 0;
 };
 
 class RecordingAnalyticsSdk final : public IAnalyticsSdk {
@@ -64,10 +80,20 @@ class RecordingAnalyticsSdk final : public IAnalyticsSdk {
   void LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) override;
   void SetUserId(const std::string& userId) override;
   bool CheckDependencies() override;
+  // Any thread. Writes "[AnalyticsSdk] CheckAndFixDependencies <status>".
+  DependencyStatus CheckAndFixDependencies() override;
+  // Writes "[AnalyticsSdk] CreateDefaultInstance"; the instance's disposal,
+  // once, "[AnalyticsSdk] DisposeDefaultInstance".
+  std::shared_ptr<IDisposable> CreateDefaultInstance() override;
 
   std::vector<Event> Events() const;
   std::vector<std::string> UserIds() const;
+  // Both kinds of check.
   int32_t DependencyChecks() const;
+  int32_t InstancesCreated() const;
+  int32_t InstancesDisposed() const;
+  // What CheckAndFixDependencies finds from now on.
+  void SetDependencyStatus(DependencyStatus status);
   // While set, every call is recorded and then throws SdkFailure.
   void SetFailing(bool failing);
   void Clear();
@@ -78,6 +104,9 @@ class RecordingAnalyticsSdk final : public IAnalyticsSdk {
   std::vector<Event> events_;
   std::vector<std::string> userIds_;
   int32_t dependencyChecks_ = 0;
+  std::shared_ptr<std::atomic<int32_t>> instancesDisposed_ = std::make_shared<std::atomic<int32_t>>(0);
+  int32_t instancesCreated_ = 0;
+  DependencyStatus status_ = DependencyStatus::Available;
   bool failing_ = false;
 };
 

@@ -4,23 +4,28 @@ namespace platform::ui {
 
 void InputField::SetText(std::string value) {
   if (value == text_) return;
-  SetTextWithoutNotify(std::move(value));
+  text_ = std::move(value);
   onValueChanged(text_);
 }
 
-void InputField::SetTextWithoutNotify(std::string value) {
-  text_ = std::move(value);
-  Redraw();
+bool InputField::Select() {
+  if (!IsInteractable()) return false;
+  if (focused_) return true;
+  focused_ = true;
+  onSelect(text_);
+  return true;
 }
 
-void InputField::OnCloned(const engine::CloneMap& map) {
-  map.Remap(textComponent);
-  map.Remap(placeholder);
+void InputField::Deselect() {
+  if (!focused_) return;
+  focused_ = false;
+  onDeselect(text_);
 }
 
-void InputField::Redraw() {
-  if (textComponent) textComponent->SetText(text_);
-  if (placeholder && placeholder->HasOwner()) placeholder->gameObject().SetActive(text_.empty());
+bool InputField::Type(std::string_view characters) {
+  if (!focused_ || !IsInteractable()) return false;
+  SetText(text_ + std::string(characters));
+  return true;
 }
 
 }  // namespace platform::ui

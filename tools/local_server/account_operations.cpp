@@ -120,12 +120,29 @@ HttpReply AccountsDisconnect(const OperationCall& call) {
   return call.Success(Records::AccountsDisconnectResponse{});
 }
 
+// Whoever wrote the link chose the id and the client cannot check it, so
+// the first one the player sends stays theirs and a later one is refused.
+HttpReply SetUserMessengerId(const OperationCall& call) {
+  const auto* request = call.Request<Records::SetUserTelegramIdRequest>();
+  if (!request) return call.Failure("No messenger id");
+  bool stored = false;
+  call.Services.Players.Update(call.UserId, [&](PlayerState& state) {
+    if (state.MessengerId) return false;
+    state.MessengerId = request->TelegramId;
+    stored = true;
+    return true;
+  });
+  if (!stored) return call.Failure("The player's messenger id is already set");
+  return call.Success(Records::SetUserTelegramIdResponse{});
+}
+
 }  // namespace
 
 void RegisterAccountOperations(OperationHandlers& handlers) {
   handlers.Add(CustomOperationCode::UserInfoUpdate, UserInfoUpdate);
   handlers.Add(CustomOperationCode::SendUserFeedback, SendUserFeedback);
   handlers.Add(CustomOperationCode::AccountsDisconnect, AccountsDisconnect);
+  handlers.Add(CustomOperationCode::SetUserTelegramId, SetUserMessengerId);
 }
 
 }  // namespace LocalServer

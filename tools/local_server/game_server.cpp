@@ -324,6 +324,7 @@ HttpReply GameServer::Authenticate(const DecodedRequest& decoded) {
   response.BranchId = 1;
   response.BranchName = "Main";
   response.IsNewUser = signIn.IsNewUser;
+  response.TelegramId = signIn.MessengerId;
   return Success(code, response);
 }
 

@@ -5,7 +5,8 @@
 
 namespace LocalServer {
 
-// The player's name and avatar, feedback, and deleting a guest's account.
+// The player's name and avatar, feedback, deleting a guest's account, and
+// the messenger id a link brought.
 void RegisterAccountOperations(OperationHandlers& handlers);
 // Moving between areas; the developer unlock.
 void RegisterLocationOperations(OperationHandlers& handlers);

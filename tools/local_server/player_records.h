@@ -205,6 +205,9 @@ struct PlayerState {
   std::shared_ptr<PlayerDuel> Duel;
   // Duels found so far; the next one's id is this plus one.
   int64_t DuelsFound = 0;
+  // The player's user id in the messenger service, as the first link that
+  // brought one gave it; never replaced.
+  std::optional<int64_t> MessengerId;
 
   ORV_RECORD(PlayerState, "LocalServer")
   ORV_M(UserId, 0, Required)
@@ -245,6 +248,7 @@ struct PlayerState {
   ORV_M(QuestPointMarkers, 35, Optional)
   ORV_M(QuestEventsCreated, 36, Optional)
   ORV_M(Achievements, 37, Optional)
+  ORV_M(MessengerId, 38, Optional, Sensitive)
 };
 
 struct AccountEntry {

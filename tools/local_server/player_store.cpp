@@ -159,7 +159,8 @@ PlayerStore::SignIn PlayerStore::SignInDevice(std::string_view deviceToken, int3
   if (!player->State) throw PlayerFileError("The player file of this account cannot be read");
 
   PlayerState state = *player->State;
-  SignIn result{state.UserId, created, platform::crypto::ToHexLower(platform::crypto::RandomBytes(32)), state.Name};
+  SignIn result{state.UserId, created, platform::crypto::ToHexLower(platform::crypto::RandomBytes(32)), state.Name,
+                state.MessengerId};
   const std::string tokenHash = Hash(result.AccessToken);
   std::vector<std::string>& hashes = state.AccessTokenHashes.emplace(state.AccessTokenHashes.value_or(std::vector<std::string>{}));
   hashes.push_back(tokenHash);

@@ -42,6 +42,7 @@ class PlayerStore {
     bool IsNewUser = false;
     std::string AccessToken;
     std::optional<std::string> Name;  // absent until the player chose one
+    std::optional<int64_t> MessengerId;  // absent until a link brought one
   };
   // The account of the device token, made on first sight; a fresh access token.
   SignIn SignInDevice(std::string_view deviceToken, int32_t now);

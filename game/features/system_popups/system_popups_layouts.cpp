@@ -46,10 +46,7 @@ std::shared_ptr<widgets::Button> CaptionedButton(const std::string& name, engine
 }
 
 std::shared_ptr<widgets::InputField> TextEntry(const std::string& name, engine::Transform* parent) {
-  auto field = PopupPart<widgets::InputField>(name, parent);
-  field->textComponent = PopupPart<widgets::Text>("Text", &field->transform());
-  field->placeholder = PopupPart<widgets::Text>("Placeholder", &field->transform());
-  return field;
+  return PopupPart<widgets::InputField>(name, parent);
 }
 
 std::shared_ptr<engine::GameObject> PopupTemplate(const std::string& name) {

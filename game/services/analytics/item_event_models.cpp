@@ -68,13 +68,13 @@ SdkParameters ChestOpenEndAnalyticModel::GetParameters() const {
                                  *this);
 }
 
-ChestOpenEndAnalyticModel::Factory::Factory(std::shared_ptr<player_state::UserInventory> inventory,
-                                            std::shared_ptr<player_state::IEquippedLureCardsData> equippedLure,
-                                            std::shared_ptr<player_state::IEquippedRodCardsData> equippedRod,
-                                            std::shared_ptr<player_state::IChestRewardAnalyticsData> chestData,
-                                            std::shared_ptr<player_state::IBoostersService> boosters,
-                                            std::shared_ptr<player_state::DuelStateModel> duelState,
-                                            std::shared_ptr<player_state::ICardsSystem> cards)
+ChestEventFactoryBase::ChestEventFactoryBase(std::shared_ptr<player_state::UserInventory> inventory,
+                                             std::shared_ptr<player_state::IEquippedLureCardsData> equippedLure,
+                                             std::shared_ptr<player_state::IEquippedRodCardsData> equippedRod,
+                                             std::shared_ptr<player_state::IChestRewardAnalyticsData> chestData,
+                                             std::shared_ptr<player_state::IBoostersService> boosters,
+                                             std::shared_ptr<player_state::DuelStateModel> duelState,
+                                             std::shared_ptr<player_state::ICardsSystem> cards)
     : PlayerStateFactoryBase({std::move(inventory), std::move(equippedLure), std::move(equippedRod),
                               std::move(duelState), std::move(cards), std::move(boosters)}),
       chestData_(std::move(chestData)) {}
@@ -100,17 +100,6 @@ SdkParameters ChestRewardReceivedAnalyticModel::GetParameters() const {
                                  *this);
 }
 
-ChestRewardReceivedAnalyticModel::Factory::Factory(std::shared_ptr<player_state::UserInventory> inventory,
-                                                   std::shared_ptr<player_state::IEquippedLureCardsData> equippedLure,
-                                                   std::shared_ptr<player_state::IEquippedRodCardsData> equippedRod,
-                                                   std::shared_ptr<player_state::IChestRewardAnalyticsData> chestData,
-                                                   std::shared_ptr<player_state::IBoostersService> boosters,
-                                                   std::shared_ptr<player_state::DuelStateModel> duelState,
-                                                   std::shared_ptr<player_state::ICardsSystem> cards)
-    : PlayerStateFactoryBase({std::move(inventory), std::move(equippedLure), std::move(equippedRod),
-                              std::move(duelState), std::move(cards), std::move(boosters)}),
-      chestData_(std::move(chestData)) {}
-
 std::shared_ptr<ChestRewardReceivedAnalyticModel> ChestRewardReceivedAnalyticModel::Factory::Create(
     int16_t /*chestId*/, const std::optional<std::string>& chestName, player_state::ChestSource source,
     int32_t price) const {
@@ -125,16 +114,9 @@ std::shared_ptr<ChestRewardReceivedAnalyticModel> ChestRewardReceivedAnalyticMod
   return model;
 }
 
-std::shared_ptr<RodFavoriteAnalyticsModel> RodFavoriteAnalyticsModel::Factory::Create(
-    bool isFavorite, const player_state::RodCardData& rod) const {
-  return std::make_shared<RodFavoriteAnalyticsModel>(isFavorite, rod.ItemId, rod.Rarity,
-                                                     locations_->CurrentLocation().Value());
-}
-
-std::shared_ptr<RodHideUiAnalyticsModel> RodHideUiAnalyticsModel::Factory::Create(
-    bool isHidden, const player_state::RodCardData& rod) const {
-  return std::make_shared<RodHideUiAnalyticsModel>(isHidden, rod.ItemId, rod.Rarity,
-                                                   locations_->CurrentLocation().Value());
+RodToggleAnalyticsModel::ReadValues RodToggleAnalyticsModel::Read(const player_state::RodCardData& rod,
+                                                                   const player_state::ILocationsData& locations) {
+  return {rod.ItemId, rod.Rarity, static_cast<int16_t>(locations.CurrentLocation().Value())};
 }
 
 }  // namespace game::services::analytics

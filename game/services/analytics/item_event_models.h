@@ -75,6 +75,26 @@ class ItemUpgradeAnalyticModel final : public AnalyticsModelWithUserInventory, p
   };
 };
 
+// The two chest events' factories: the full player state and the chest-open
+// counters.
+class ChestEventFactoryBase : protected PlayerStateFactoryBase {
+ public:
+  using Dependencies =
+      platform::di::Deps<player_state::UserInventory, player_state::IEquippedLureCardsData,
+                         player_state::IEquippedRodCardsData, player_state::IChestRewardAnalyticsData,
+                         player_state::IBoostersService, player_state::DuelStateModel, player_state::ICardsSystem>;
+  ChestEventFactoryBase(std::shared_ptr<player_state::UserInventory> inventory,
+                        std::shared_ptr<player_state::IEquippedLureCardsData> equippedLure,
+                        std::shared_ptr<player_state::IEquippedRodCardsData> equippedRod,
+                        std::shared_ptr<player_state::IChestRewardAnalyticsData> chestData,
+                        std::shared_ptr<player_state::IBoostersService> boosters,
+                        std::shared_ptr<player_state::DuelStateModel> duelState,
+                        std::shared_ptr<player_state::ICardsSystem> cards);
+
+ protected:
+  std::shared_ptr<player_state::IChestRewardAnalyticsData> chestData_;
+};
+
 // A chest whose opening completed: its timer and the hard currency it took.
 class ChestOpenEndAnalyticModel final : public AnalyticsModelWithUserInventory, public IAnalyticsSdkModel {
  public:
@@ -91,23 +111,12 @@ class ChestOpenEndAnalyticModel final : public AnalyticsModelWithUserInventory, 
   int32_t TimeToFinish = 0;
   int32_t BucksUsed = 0;
 
-  class Factory final : PlayerStateFactoryBase {
+  class Factory final : public ChestEventFactoryBase {
    public:
-    using Dependencies =
-        platform::di::Deps<player_state::UserInventory, player_state::IEquippedLureCardsData,
-                           player_state::IEquippedRodCardsData, player_state::IChestRewardAnalyticsData,
-                           player_state::IBoostersService, player_state::DuelStateModel, player_state::ICardsSystem>;
-    Factory(std::shared_ptr<player_state::UserInventory> inventory,
-            std::shared_ptr<player_state::IEquippedLureCardsData> equippedLure,
-            std::shared_ptr<player_state::IEquippedRodCardsData> equippedRod,
-            std::shared_ptr<player_state::IChestRewardAnalyticsData> chestData,
-            std::shared_ptr<player_state::IBoostersService> boosters,
-            std::shared_ptr<player_state::DuelStateModel> duelState, std::shared_ptr<player_state::ICardsSystem> cards);
+    using ChestEventFactoryBase::ChestEventFactoryBase;
     std::shared_ptr<ChestOpenEndAnalyticModel> Create(const player_state::ChestData& chest,
                                                       player_state::ChestSource source) const;
 
-   private:
-    std::shared_ptr<player_state::IChestRewardAnalyticsData> chestData_;
   };
 };
 
@@ -127,37 +136,20 @@ class ChestRewardReceivedAnalyticModel final : public AnalyticsModelWithUserInve
   int32_t ChestOpenNumName = 0;
   int32_t BucksUsed = 0;
 
-  class Factory final : PlayerStateFactoryBase {
+  class Factory final : public ChestEventFactoryBase {
    public:
-    using Dependencies =
-        platform::di::Deps<player_state::UserInventory, player_state::IEquippedLureCardsData,
-                           player_state::IEquippedRodCardsData, player_state::IChestRewardAnalyticsData,
-                           player_state::IBoostersService, player_state::DuelStateModel, player_state::ICardsSystem>;
-    Factory(std::shared_ptr<player_state::UserInventory> inventory,
-            std::shared_ptr<player_state::IEquippedLureCardsData> equippedLure,
-            std::shared_ptr<player_state::IEquippedRodCardsData> equippedRod,
-            std::shared_ptr<player_state::IChestRewardAnalyticsData> chestData,
-            std::shared_ptr<player_state::IBoostersService> boosters,
-            std::shared_ptr<player_state::DuelStateModel> duelState, std::shared_ptr<player_state::ICardsSystem> cards);
+    using ChestEventFactoryBase::ChestEventFactoryBase;
     // The chest id is the caller's record of the chest; the event does not carry it.
     std::shared_ptr<ChestRewardReceivedAnalyticModel> Create(int16_t chestId, const std::optional<std::string>& chestName,
                                                              player_state::ChestSource source, int32_t price) const;
 
-   private:
-    std::shared_ptr<player_state::IChestRewardAnalyticsData> chestData_;
   };
 };
 
-// The rod screen's favourite toggle: "on" when marked, "off" when unmarked.
-class RodFavoriteAnalyticsModel final : public IAnalyticsSdkModel {
+// A toggle of the rod screen: its action text and the rod. The player's
+// location is kept, not sent.
+class RodToggleAnalyticsModel : public IAnalyticsSdkModel {
  public:
-  RodFavoriteAnalyticsModel(bool isFavorite, int16_t rodId, std::string rodRarity, int16_t currentLocation)
-      : Action(isFavorite ? "on" : "off"),
-        RodId(rodId),
-        RodRarity(std::move(rodRarity)),
-        CurrentLocation(currentLocation) {}
-  std::string GetName() const override { return "gp_rodFavourite"; }
-  std::string GetEventName() const { return "rod_favourite"; }
   SdkParameters GetParameters() const override {
     return {TextParam("action", Action), IntParam("rod_id", RodId), TextParam("rod_rarity", RodRarity)};
   }
@@ -166,49 +158,53 @@ class RodFavoriteAnalyticsModel final : public IAnalyticsSdkModel {
   const int16_t RodId;
   // The rarity as the player reads it, in the player's language.
   const std::string RodRarity;
-  // Kept, not sent.
   const int16_t CurrentLocation;
 
+  // Makes a `Model` from the toggle's new state and the rod, in the player's
+  // current location.
+  template <class Model>
   class Factory final {
    public:
     using Dependencies = platform::di::Deps<player_state::ILocationsData>;
     explicit Factory(std::shared_ptr<player_state::ILocationsData> locations) : locations_(std::move(locations)) {}
-    std::shared_ptr<RodFavoriteAnalyticsModel> Create(bool isFavorite, const player_state::RodCardData& rod) const;
+    std::shared_ptr<Model> Create(bool on, const player_state::RodCardData& rod) const {
+      auto read = Read(rod, *locations_);
+      return std::make_shared<Model>(on, read.RodId, std::move(read.RodRarity), read.CurrentLocation);
+    }
 
    private:
     std::shared_ptr<player_state::ILocationsData> locations_;
   };
+
+ protected:
+  RodToggleAnalyticsModel(std::string action, int16_t rodId, std::string rodRarity, int16_t currentLocation)
+      : Action(std::move(action)), RodId(rodId), RodRarity(std::move(rodRarity)), CurrentLocation(currentLocation) {}
+  struct ReadValues {
+    int16_t RodId;
+    std::string RodRarity;
+    int16_t CurrentLocation;
+  };
+  static ReadValues Read(const player_state::RodCardData& rod, const player_state::ILocationsData& locations);
+};
+
+// The rod screen's favourite toggle: "on" when marked, "off" when unmarked.
+class RodFavoriteAnalyticsModel final : public RodToggleAnalyticsModel {
+ public:
+  RodFavoriteAnalyticsModel(bool isFavorite, int16_t rodId, std::string rodRarity, int16_t currentLocation)
+      : RodToggleAnalyticsModel(isFavorite ? "on" : "off", rodId, std::move(rodRarity), currentLocation) {}
+  std::string GetName() const override { return "gp_rodFavourite"; }
+  std::string GetEventName() const { return "rod_favourite"; }
+  using Factory = RodToggleAnalyticsModel::Factory<RodFavoriteAnalyticsModel>;
 };
 
 // The rod screen's interface hidden ("hide") or shown again ("show").
-class RodHideUiAnalyticsModel final : public IAnalyticsSdkModel {
+class RodHideUiAnalyticsModel final : public RodToggleAnalyticsModel {
  public:
   RodHideUiAnalyticsModel(bool isHidden, int16_t rodId, std::string rodRarity, int16_t currentLocation)
-      : Action(isHidden ? "hide" : "show"),
-        RodId(rodId),
-        RodRarity(std::move(rodRarity)),
-        CurrentLocation(currentLocation) {}
+      : RodToggleAnalyticsModel(isHidden ? "hide" : "show", rodId, std::move(rodRarity), currentLocation) {}
   std::string GetName() const override { return "ui_rodHideUI"; }
   std::string GetEventName() const { return "rod_hide_ui"; }
-  SdkParameters GetParameters() const override {
-    return {TextParam("action", Action), IntParam("rod_id", RodId), TextParam("rod_rarity", RodRarity)};
-  }
-
-  const std::string Action;
-  const int16_t RodId;
-  const std::string RodRarity;
-  // Kept, not sent.
-  const int16_t CurrentLocation;
-
-  class Factory final {
-   public:
-    using Dependencies = platform::di::Deps<player_state::ILocationsData>;
-    explicit Factory(std::shared_ptr<player_state::ILocationsData> locations) : locations_(std::move(locations)) {}
-    std::shared_ptr<RodHideUiAnalyticsModel> Create(bool isHidden, const player_state::RodCardData& rod) const;
-
-   private:
-    std::shared_ptr<player_state::ILocationsData> locations_;
-  };
+  using Factory = RodToggleAnalyticsModel::Factory<RodHideUiAnalyticsModel>;
 };
 
 }  // namespace game::services::analytics

@@ -76,7 +76,7 @@ struct AuthenticateResponse : Orvendal::Protocol::Http::RequestAndResponse::Base
   ORV_M(BranchId, 8, Optional)
   ORV_M(BranchName, 9, Optional)
   ORV_M(IsNewUser, 10, Optional)
-  ORV_M(TelegramId, 11, Optional)
+  ORV_M(TelegramId, 11, Optional, Sensitive)
 };
 
 struct SyncStorageRequest : Orvendal::Protocol::Http::RequestAndResponse::BaseHttpRequest {
@@ -249,7 +249,7 @@ struct SetUserTelegramIdRequest : Orvendal::Protocol::Http::RequestAndResponse::
   int64_t TelegramId = 0;
 
   ORV_RECORD(SetUserTelegramIdRequest, "Common.Protocol.RequestAndResponse")
-  ORV_M(TelegramId, 0, Required)
+  ORV_M(TelegramId, 0, Required, Sensitive)
 };
 
 struct UserResourcesItemsRequest : Orvendal::Protocol::Http::RequestAndResponse::BaseHttpRequest {

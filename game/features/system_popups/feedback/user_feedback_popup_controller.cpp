@@ -70,8 +70,8 @@ void UserFeedbackPopupController::Construct(std::shared_ptr<UserFeedbackModel> m
 void UserFeedbackPopupController::Awake() {
   const auto wire = [this](const std::shared_ptr<platform::ui::InputField>& field, std::string UserFeedbackModel::*value) {
     if (!field) return;
-    field->onValueChanged += [this, value](std::string text) {
-      if (_model) (*_model).*value = std::move(text);
+    field->onValueChanged += [this, value](const std::string& text) {
+      if (_model) (*_model).*value = text;
       UpdateSendButton();
     };
   };
