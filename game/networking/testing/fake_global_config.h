@@ -30,14 +30,17 @@ struct GlobalConfigValues {
   int32_t ChestsSlotsCount = 0;
   int32_t FishingToForceQuestEvent = 0;
   std::string PlayerGroup{};
+  // The consent question for session recording, and the one-time survey.
+  bool ScreenRecording = false;
+  bool Survey = false;
 };
 
 class FakeGlobalConfig final : public IGlobalConfig {
  public:
   explicit FakeGlobalConfig(GlobalConfigValues values = {}) : values_(std::move(values)) {}
   const std::string& PlayerGroup() const override { return values_.PlayerGroup; }
-  bool ScreenRecording() const override { return false; }
-  bool Survey() const override { return false; }
+  bool ScreenRecording() const override { return values_.ScreenRecording; }
+  bool Survey() const override { return values_.Survey; }
   PopupVariant DuelPopupVariant() const override { return DuelPopup; }
   int32_t DefaultQuality() const override { return values_.DefaultQuality; }
   float FpsToDecreaseQuality() const override { return values_.FpsToDecreaseQuality; }
