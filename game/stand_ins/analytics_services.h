@@ -153,10 +153,6 @@ class AdvertisementAnalyticsInstaller final : public platform::di::Installer {
  public:
   void InstallBindings() override {}
 };
-class ScreenRecordingInstaller final : public platform::di::Installer {
- public:
-  void InstallBindings() override {}
-};
 
 // The analytics event models of families still to come: each is a signal of
 // its own; nothing gives the real-money payment parameters yet, so its

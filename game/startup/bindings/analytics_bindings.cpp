@@ -20,6 +20,7 @@
 #include "game/services/analytics/interface_event_models.h"
 #include "game/services/analytics/item_event_models.h"
 #include "game/services/analytics/sdk_providers.h"
+#include "game/features/system_popups/screen_recording/screen_recording_installer.h"
 #include "game/services/location_loading/location_loading_strategy.h"
 #include "game/services/performance/performance_monitor.h"
 #include "game/stand_ins/analytics_scene_services.h"
@@ -130,7 +131,7 @@ void AnalyticsInstaller::InstallBindings() {
   container.Bind<AnalyticsSdkProvider>().AsSingle().NonLazy();
   container.Bind<DTDLogger>().AsSingle().NonLazy();
   container.Bind<si::PlayerScreenFlowManager>().AsSingle();
-  container.Install<si::ScreenRecordingInstaller>();
+  container.Install<features::system_popups::ScreenRecordingInstaller>();
   // Headless, no push message ever arrives.
   container.BindInterfacesTo<si::PushMessagingStandIn>().AsSingle();
 }
