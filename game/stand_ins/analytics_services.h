@@ -42,19 +42,6 @@ class VersioningService final {
     return cut + ".0";
   }
 };
-enum class HapticType : int32_t { Light = 1, Medium = 2, Heavy = 3 };
-class IVibrationSystem {
- public:
-  virtual ~IVibrationSystem() = default;
-  // Plays only while the player's vibration setting is on.
-  virtual void Haptic(HapticType type) = 0;
-};
-// Headless there is nothing to vibrate.
-class VibrationsSystem final : public IVibrationSystem {
- public:
-  using Interfaces = platform::di::Contracts<IVibrationSystem>;
-  void Haptic(HapticType /*type*/) override {}
-};
 class AppUpdateInstaller final : public platform::di::Installer {
  public:
   void InstallBindings() override { BindRecording<IAppUpdateModel, RecordingAppUpdateModel>(Container()); }
