@@ -14,10 +14,6 @@
 
 namespace game::stand_ins {
 
-class AppUpdateInstaller final : public platform::di::Installer {
- public:
-  void InstallBindings() override { BindRecording<IAppUpdateModel, RecordingAppUpdateModel>(Container()); }
-};
 class DeepLinkInstaller final : public platform::di::Installer {
  public:
   void InstallBindings() override {}
