@@ -92,10 +92,6 @@ class CurrencyEventsInstaller final : public platform::di::Installer {
  public:
   void InstallBindings() override {}
 };
-class AppUpdateEventsInstaller final : public platform::di::Installer {
- public:
-  void InstallBindings() override {}
-};
 class QuestEventsAnalyticsInstaller final : public platform::di::Installer {
  public:
   void InstallBindings() override {}

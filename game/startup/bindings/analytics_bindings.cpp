@@ -20,6 +20,7 @@
 #include "game/services/analytics/interface_event_models.h"
 #include "game/services/analytics/item_event_models.h"
 #include "game/services/analytics/sdk_providers.h"
+#include "game/services/app_services/app_update_events.h"
 #include "game/services/location_loading/location_loading_strategy.h"
 #include "game/services/performance/performance_monitor.h"
 #include "game/stand_ins/analytics_scene_services.h"
@@ -65,7 +66,7 @@ void AnalyticsInstaller::InstallBindings() {
   container.Install<si::SurveysInstaller>();
   container.Install<si::LocationEventsInstaller>();
   container.Install<si::CurrencyEventsInstaller>();
-  container.Install<si::AppUpdateEventsInstaller>();
+  container.Install<game::services::app_services::AppUpdateEventsInstaller>();
   container.Install<si::QuestEventsAnalyticsInstaller>();
   container.Install<si::ChampionshipAnalyticsInstaller>();
   container.Install<si::AdvertisementAnalyticsInstaller>();
