@@ -31,10 +31,12 @@ class UserInventory;
 namespace game::services::localisation {
 class LocalisationDataProvider;
 }
+namespace game::services::app_services {
+class IVibrationSystem;
+}  // namespace game::services::app_services
 namespace game::ui {
 class ButtonEffects;
 class IHintService;
-class IVibrationSystem;
 class ResourcesModelViewController;
 }  // namespace game::ui
 
@@ -81,7 +83,8 @@ class LuresMenuView : public ui::BaseAsyncView {
   void Construct(std::shared_ptr<services::localisation::LocalisationDataProvider> localisation,
                  std::shared_ptr<player_state::UserInventory> inventory,
                  std::shared_ptr<fishing::FishingGameUiAudioSystem> uiAudio,
-                 std::shared_ptr<ui::IVibrationSystem> vibration, std::shared_ptr<ui::IHintService> hintService,
+                 std::shared_ptr<services::app_services::IVibrationSystem> vibration,
+                 std::shared_ptr<ui::IHintService> hintService,
                  std::shared_ptr<ui::ResourcesModelViewController> resourcesBar);
 
   using BaseViewController::Hide;
@@ -197,7 +200,7 @@ class LuresMenuView : public ui::BaseAsyncView {
   std::shared_ptr<services::localisation::LocalisationDataProvider> _localisation;
   std::shared_ptr<player_state::UserInventory> _userInventory;
   std::shared_ptr<fishing::FishingGameUiAudioSystem> _uiAudio;
-  std::shared_ptr<ui::IVibrationSystem> _vibration;
+  std::shared_ptr<services::app_services::IVibrationSystem> _vibration;
   std::shared_ptr<ui::ResourcesModelViewController> _resourcesBar;
 
   std::vector<player_state::LureCardPtr> _lureCards;
