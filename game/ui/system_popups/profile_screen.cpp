@@ -1,4 +1,5 @@
 #include "game/ui/system_popups/profile_screen.h"
+#include "game/ui/system_popups/popup_layout_parts.h"
 
 #include <algorithm>
 #include <any>
@@ -374,25 +375,12 @@ void ProfileScreenInstaller::InstallBindings() {
 
 namespace {
 
-std::shared_ptr<engine::GameObject> ProfilePart(const std::string& name, engine::Transform& parent, engine::Vector2 size,
-                                                engine::Vector2 at) {
-  auto object = engine::GameObject::Create(name, &parent);
-  auto rect = object->AddComponent<engine::RectTransform>();
-  rect->SetSizeDelta(size);
-  rect->SetAnchoredPosition(at);
-  return object;
-}
-
-std::shared_ptr<pui::Text> ProfileText(const std::string& name, engine::Transform& parent, engine::Vector2 size,
-                                       engine::Vector2 at, std::string text = {}) {
-  auto label = ProfilePart(name, parent, size, at)->AddComponent<pui::Text>();
-  label->SetText(std::move(text));
-  return label;
-}
+using popup_layout::Part;
+using popup_layout::Text;
 
 std::shared_ptr<pui::Button> ProfileButton(const std::string& name, engine::Transform& parent, engine::Vector2 size,
                                            engine::Vector2 at) {
-  auto object = ProfilePart(name, parent, size, at);
+  auto object = Part(name, parent, size, at);
   object->AddComponent<pui::Image>();
   return object->AddComponent<pui::Button>();
 }
@@ -401,45 +389,45 @@ std::shared_ptr<pui::Button> ProfileButton(const std::string& name, engine::Tran
 
 void LayOutProfileScreen(ProfileScreenController& screen, int avatarCells) {
   auto& root = screen.transform();
-  ProfileText("Header", root, {800, 80}, {0, 460}, "PROFILE");
+  Text("Header", root, {800, 80}, {0, 460}, "PROFILE");
   screen._closeButton = ProfileButton("CloseButton", root, {100, 100}, {860, 460});
 
-  auto nameField = ProfilePart("NameInputField", root, {600, 90}, {-200, 340});
+  auto nameField = Part("NameInputField", root, {600, 90}, {-200, 340});
   nameField->AddComponent<pui::Image>();
-  ProfileText("Text", nameField->transform(), {560, 70}, {0, 0});
+  Text("Text", nameField->transform(), {560, 70}, {0, 0});
   screen._nameInputField = nameField->AddComponent<pui::InputField>();
   screen._nameResetButton = ProfileButton("NameResetButton", root, {80, 80}, {140, 340});
 
-  auto grid = ProfilePart("AvatarSelection", root, {1400, 500}, {0, 20});
+  auto grid = Part("AvatarSelection", root, {1400, 500}, {0, 20});
   screen._avatarSelection = grid->AddComponent<AvatarSelectionController>();
   constexpr int columns = 6;
   for (int i = 0; i < avatarCells; ++i) {
     const engine::Vector2 at{static_cast<float>(i % columns) * 220 - 550, 120 - static_cast<float>(i / columns) * 240};
-    auto cell = ProfilePart("Avatar" + std::to_string(i), grid->transform(), {200, 200}, at);
+    auto cell = Part("Avatar" + std::to_string(i), grid->transform(), {200, 200}, at);
     auto item = cell->AddComponent<AvatarItem>();
     item->_image = cell->AddComponent<pui::Image>();
     item->_button = cell->AddComponent<pui::Button>();
-    item->_selectionObject = ProfilePart("Selection", cell->transform(), {220, 220}, {0, 0});
+    item->_selectionObject = Part("Selection", cell->transform(), {220, 220}, {0, 0});
     item->_selectionObject->AddComponent<pui::Image>();
     item->_selectionObject->SetActive(false);
     screen._avatarSelection->_avatarItems.push_back(std::move(item));
   }
 
   screen._applyButton = ProfileButton("ApplyButton", root, {360, 110}, {0, -330});
-  auto applyText = ProfileText("Text", screen._applyButton->transform(), {320, 80}, {0, 0}, "APPLY");
+  auto applyText = Text("Text", screen._applyButton->transform(), {320, 80}, {0, 0}, "APPLY");
   screen._applyButtonText = engine::SharedOf(applyText->gameObject());
-  screen._loadingIndicator = ProfilePart("LoadingIndicator", screen._applyButton->transform(), {80, 80}, {0, 0});
+  screen._loadingIndicator = Part("LoadingIndicator", screen._applyButton->transform(), {80, 80}, {0, 0});
   screen._loadingIndicator->AddComponent<pui::Image>();
   screen._loadingIndicator->SetActive(false);
-  screen._userId = ProfileText("UserId", root, {600, 60}, {0, -440});
+  screen._userId = Text("UserId", root, {600, 60}, {0, -440});
 
-  screen._appleButtonRoot = ProfilePart("AppleButtonRoot", root, {400, 110}, {500, -330});
+  screen._appleButtonRoot = Part("AppleButtonRoot", root, {400, 110}, {500, -330});
   screen._appleButton = ProfileButton("AppleButton", screen._appleButtonRoot->transform(), {400, 110}, {0, 0});
-  screen._appleButtonText = ProfileText("Text", screen._appleButton->transform(), {360, 80}, {0, 0}, "SIGN IN");
+  screen._appleButtonText = Text("Text", screen._appleButton->transform(), {360, 80}, {0, 0}, "SIGN IN");
   screen._appleButtonRoot->SetActive(false);
 
   // Over everything while the change is sent.
-  screen._inputBlocker = ProfilePart("InputBlocker", root, {1920, 1080}, {0, 0});
+  screen._inputBlocker = Part("InputBlocker", root, {1920, 1080}, {0, 0});
   screen._inputBlocker->AddComponent<pui::Image>();
   screen._inputBlocker->SetActive(false);
 }

@@ -1,4 +1,5 @@
 #include "game/ui/system_popups/settings_popup.h"
+#include "game/ui/system_popups/popup_layout_parts.h"
 
 #include "game/networking/localisation_data_provider.h"
 #include "game/services/player_settings/player_settings.h"
@@ -174,37 +175,24 @@ class SettingsPageSwitch final : public engine::Component {
   platform::DisposablePtr _changed;
 };
 
-std::shared_ptr<engine::GameObject> SettingsPart(const std::string& name, engine::Transform& parent, engine::Vector2 size,
-                                                 engine::Vector2 at) {
-  auto object = engine::GameObject::Create(name, &parent);
-  auto rect = object->AddComponent<engine::RectTransform>();
-  rect->SetSizeDelta(size);
-  rect->SetAnchoredPosition(at);
-  return object;
-}
-
-std::shared_ptr<pui::Text> SettingsText(const std::string& name, engine::Transform& parent, engine::Vector2 size,
-                                        engine::Vector2 at, std::string text = {}) {
-  auto label = SettingsPart(name, parent, size, at)->AddComponent<pui::Text>();
-  label->SetText(std::move(text));
-  return label;
-}
+using popup_layout::Part;
+using popup_layout::Text;
 
 std::shared_ptr<pui::Button> SettingsButton(const std::string& name, engine::Transform& parent, engine::Vector2 at,
                                             std::string caption) {
-  auto object = SettingsPart(name, parent, {300, 90}, at);
+  auto object = Part(name, parent, {300, 90}, at);
   object->AddComponent<pui::Image>();
-  SettingsText("Label", object->transform(), {280, 70}, {0, 0}, std::move(caption));
+  Text("Label", object->transform(), {280, 70}, {0, 0}, std::move(caption));
   return object->AddComponent<pui::Button>();
 }
 
 // The knob sits on the on side at 30; the switch slides it to -30 for off.
 std::shared_ptr<SwitchHandler> SettingsSwitch(const std::string& name, engine::Transform& parent, engine::Vector2 at) {
-  auto object = SettingsPart(name, parent, {120, 60}, at);
+  auto object = Part(name, parent, {120, 60}, at);
   object->AddComponent<pui::Image>();
   auto handler = object->AddComponent<SwitchHandler>();
   handler->_button = object->AddComponent<pui::Button>();
-  auto knob = SettingsPart("Knob", object->transform(), {60, 60}, {30, 0});
+  auto knob = Part("Knob", object->transform(), {60, 60}, {30, 0});
   knob->AddComponent<pui::Image>();
   handler->_switchBtn = knob->GetComponent<engine::RectTransform>();
   return handler;
@@ -212,18 +200,18 @@ std::shared_ptr<SwitchHandler> SettingsSwitch(const std::string& name, engine::T
 
 std::shared_ptr<DropdownWithOpenCloseEvents> SettingsDropdown(const std::string& name, engine::Transform& parent,
                                                               engine::Vector2 at) {
-  auto object = SettingsPart(name, parent, {400, 80}, at);
+  auto object = Part(name, parent, {400, 80}, at);
   object->AddComponent<pui::Image>();
   auto dropdown = object->AddComponent<DropdownWithOpenCloseEvents>();
-  SettingsText("Label", object->transform(), {360, 60}, {0, 0});
-  auto list = SettingsPart("Template", object->transform(), {400, 320}, {0, -200});
+  Text("Label", object->transform(), {360, 60}, {0, 0});
+  auto list = Part("Template", object->transform(), {400, 320}, {0, -200});
   list->SetActive(false);
   dropdown->_template = list;
-  auto row = SettingsPart("Item", object->transform(), {400, 80}, {0, 0});
+  auto row = Part("Item", object->transform(), {400, 80}, {0, 0});
   row->SetActive(false);
   row->AddComponent<pui::Image>();
   row->AddComponent<pui::Button>();
-  SettingsText("Label", row->transform(), {360, 60}, {0, 0});
+  Text("Label", row->transform(), {360, 60}, {0, 0});
   dropdown->_itemTemplate = row;
   return dropdown;
 }
@@ -231,9 +219,9 @@ std::shared_ptr<DropdownWithOpenCloseEvents> SettingsDropdown(const std::string&
 // A toggle that shows `page` while it is on.
 std::shared_ptr<pui::Toggle> SettingsTab(const std::string& name, engine::Transform& parent, engine::Vector2 at,
                                          std::string caption, std::shared_ptr<engine::GameObject> page) {
-  auto object = SettingsPart(name, parent, {300, 90}, at);
+  auto object = Part(name, parent, {300, 90}, at);
   object->AddComponent<pui::Image>();
-  SettingsText("Label", object->transform(), {280, 70}, {0, 0}, std::move(caption));
+  Text("Label", object->transform(), {280, 70}, {0, 0}, std::move(caption));
   auto toggle = object->AddComponent<pui::Toggle>();
   toggle->SetIsOnWithoutNotify(page->activeSelf());
   auto pageSwitch = object->AddComponent<SettingsPageSwitch>();
@@ -248,39 +236,39 @@ void LayOutSettingsPopup(SettingsPopup& popup) {
   auto& root = popup.transform();
   popup._closeButton = SettingsButton("CloseButton", root, {860, 480}, "X");
 
-  auto settings = SettingsPart("SettingsPage", root, {1600, 700}, {0, -40});
+  auto settings = Part("SettingsPage", root, {1600, 700}, {0, -40});
   auto& page = settings->transform();
-  SettingsText("GraphicsLabel", page, {400, 60}, {-400, 280}, "GRAPHICS");
+  Text("GraphicsLabel", page, {400, 60}, {-400, 280}, "GRAPHICS");
   popup._graphicsDropdown = SettingsDropdown("GraphicsDropdown", page, {200, 280});
-  SettingsText("MusicLabel", page, {400, 60}, {-400, 180}, "MUSIC");
+  Text("MusicLabel", page, {400, 60}, {-400, 180}, "MUSIC");
   popup._musicButton = SettingsSwitch("MusicSwitch", page, {200, 180});
-  SettingsText("SoundsLabel", page, {400, 60}, {-400, 80}, "SOUNDS");
+  Text("SoundsLabel", page, {400, 60}, {-400, 80}, "SOUNDS");
   popup._soundsButton = SettingsSwitch("SoundsSwitch", page, {200, 80});
-  SettingsText("VibrationsLabel", page, {400, 60}, {-400, -20}, "VIBRATIONS");
+  Text("VibrationsLabel", page, {400, 60}, {-400, -20}, "VIBRATIONS");
   popup._vibrationsButton = SettingsSwitch("VibrationsSwitch", page, {200, -20});
-  SettingsText("LanguageLabel", page, {400, 60}, {-400, -120}, "LANGUAGE");
+  Text("LanguageLabel", page, {400, 60}, {-400, -120}, "LANGUAGE");
   popup._languageDropdown = SettingsDropdown("LanguageDropdown", page, {200, -120});
   popup._languageDropdown->AddOptions(
       {"English", "Deutsch", "\xd0\xa3\xd0\xba\xd1\x80\xd0\xb0\xd1\x97\xd0\xbd\xd1\x81\xd1\x8c\xd0\xba\xd0\xb0"});
-  SettingsText("UnitsLabel", page, {400, 60}, {-400, -220}, "IMPERIAL UNITS");
+  Text("UnitsLabel", page, {400, 60}, {-400, -220}, "IMPERIAL UNITS");
   popup._mesureButton = SettingsSwitch("UnitsSwitch", page, {200, -220});
   popup._feedbackButton = SettingsButton("FeedbackButton", page, {0, -320}, "FEEDBACK");
 
-  auto account = SettingsPart("AccountPage", root, {1600, 700}, {0, -40});
+  auto account = Part("AccountPage", root, {1600, 700}, {0, -40});
   account->SetActive(false);
   auto& accountPage = account->transform();
-  popup._userIdText = SettingsText("UserId", accountPage, {600, 60}, {0, 280});
+  popup._userIdText = Text("UserId", accountPage, {600, 60}, {0, 280});
   popup._privatePolicyButton = SettingsButton("PrivacyPolicyButton", accountPage, {-200, 160}, "PRIVACY POLICY");
   popup._termsOfServiceButton = SettingsButton("TermsOfServiceButton", accountPage, {200, 160}, "TERMS OF SERVICE");
   popup._deleteAccountButton = SettingsButton("DeleteAccountButton", accountPage, {0, 40}, "DELETE ACCOUNT");
-  auto adTests = SettingsPart("AdTests", accountPage, {800, 100}, {0, -200});
+  auto adTests = Part("AdTests", accountPage, {800, 100}, {0, -200});
   adTests->SetActive(false);
   popup._adsToggle = SettingsTab("AdsToggle", accountPage, {0, -80}, "ADS TESTS", adTests);
   popup._testSuiteButton = SettingsButton("TestSuiteButton", adTests->transform(), {-200, 0}, "TEST SUITE");
   popup._testRewardedAdButton = SettingsButton("TestRewardedAdButton", adTests->transform(), {200, 0}, "TEST AD");
 
   // Two tabs: the game's settings, and the account with the legal links.
-  auto tabs = SettingsPart("Tabs", root, {640, 90}, {0, 420});
+  auto tabs = Part("Tabs", root, {640, 90}, {0, 420});
   auto group = tabs->AddComponent<pui::ToggleGroup>();
   popup._defaultTab = SettingsTab("SettingsTab", tabs->transform(), {-160, 0}, "SETTINGS", settings);
   auto accountTab = SettingsTab("AccountTab", tabs->transform(), {160, 0}, "ACCOUNT", account);
