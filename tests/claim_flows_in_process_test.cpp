@@ -229,10 +229,10 @@ class ClaimFlowsInProcess : public ::testing::Test {
     auto object = engine::GameObject::Create("ResourcesBar");
     object->AddComponent<engine::RectTransform>();
     bar_ = object->AddComponent<ui::ResourcesModelViewController>();
-    bar_->SoftCurrencyIcon = engine::GameObject::Create("Soft", &object->transform())->AddComponent<engine::RectTransform>();
-    bar_->SoftCurrencyIcon->SetPosition({-300, 900, 0});
-    bar_->HardCurrencyIcon = engine::GameObject::Create("Hard", &object->transform())->AddComponent<engine::RectTransform>();
-    bar_->HardCurrencyIcon->SetPosition({300, 900, 0});
+    bar_->_softCurrencyIcon = engine::GameObject::Create("Soft", &object->transform())->AddComponent<engine::RectTransform>();
+    bar_->_softCurrencyIcon->SetPosition({-300, 900, 0});
+    bar_->_hardCurrencyIcon = engine::GameObject::Create("Hard", &object->transform())->AddComponent<engine::RectTransform>();
+    bar_->_hardCurrencyIcon->SetPosition({300, 900, 0});
   }
   // The flow popups' lines of the popup log, in order.
   std::vector<std::string> FlowPopupLines() const {

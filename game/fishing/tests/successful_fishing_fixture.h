@@ -95,8 +95,8 @@ inline std::shared_ptr<ui::ResourcesModelViewController> MakeResourcesBar() {
   const auto icon = [&](const char* name) {
     return platform::engine::GameObject::Create(name, &bar->transform())->AddComponent<platform::engine::RectTransform>();
   };
-  bar->SoftCurrencyIcon = icon("SoftIcon");
-  bar->HardCurrencyIcon = icon("HardIcon");
+  bar->_softCurrencyIcon = icon("SoftIcon");
+  bar->_hardCurrencyIcon = icon("HardIcon");
   return bar;
 }
 // A fish result animation that completes when told.

@@ -37,8 +37,8 @@ class CurrenciesPanelParts : public testing::UiTest {
     targets = object->AddComponent<CurrenciesPanelTargetHolder>();
     auto barObject = GameObject::Create("Bar", &object->transform());
     bar = barObject->AddComponent<ResourcesModelViewController>();
-    bar->SoftCurrencyIcon = GameObject::Create("SoftIcon", &barObject->transform())->AddComponent<engine::RectTransform>();
-    bar->HardCurrencyIcon = GameObject::Create("HardIcon", &barObject->transform())->AddComponent<engine::RectTransform>();
+    bar->_softCurrencyIcon = GameObject::Create("SoftIcon", &barObject->transform())->AddComponent<engine::RectTransform>();
+    bar->_hardCurrencyIcon = GameObject::Create("HardIcon", &barObject->transform())->AddComponent<engine::RectTransform>();
     root = object;
   }
   ~CurrenciesPanelParts() override { engine::Object::Destroy(root.get()); }
@@ -81,7 +81,7 @@ TEST_F(CurrenciesPanelParts, OnlyTheHardCurrencyGoesItsOwnWay) {
     const auto pulsesBefore = ownIcon->TriggerHistory().size();
     icons->ToggleHighlight(reward, false);
     EXPECT_EQ(ownIcon->TriggerHistory().size(), pulsesBefore + 1);
-    const auto expected = row.hard ? bar->HardCurrencyIcon : bar->SoftCurrencyIcon;
+    const auto expected = row.hard ? bar->_hardCurrencyIcon : bar->_softCurrencyIcon;
     EXPECT_EQ(targets->GetTarget(CurrencyOf(reward)).get(), &expected->gameObject());
   }
 }

@@ -229,8 +229,8 @@ void FishCardTest::SetUp() {
   auto barObject = engine::GameObject::Create("ResourcesBar");
   barObject->AddComponent<engine::RectTransform>();
   bar = barObject->AddComponent<ui::ResourcesModelViewController>();
-  bar->SoftCurrencyIcon = engine::GameObject::Create("Soft", &barObject->transform())->AddComponent<engine::RectTransform>();
-  bar->HardCurrencyIcon = engine::GameObject::Create("Hard", &barObject->transform())->AddComponent<engine::RectTransform>();
+  bar->_softCurrencyIcon = engine::GameObject::Create("Soft", &barObject->transform())->AddComponent<engine::RectTransform>();
+  bar->_hardCurrencyIcon = engine::GameObject::Create("Hard", &barObject->transform())->AddComponent<engine::RectTransform>();
   barObject->SetActive(false);
 }
 
@@ -433,8 +433,8 @@ std::vector<CardFlight> FishCardTest::Flights() const {
   for (const auto& params : flights_->points) {
     CardFlight flight;
     flight.fromRewardIcon = params.ItemPrototype == view->_rewardIcon.get();
-    flight.destination = params.CustomDestinationLocation == bar->HardCurrencyIcon.get()   ? "hard"
-                         : params.CustomDestinationLocation == bar->SoftCurrencyIcon.get() ? "soft"
+    flight.destination = params.CustomDestinationLocation == bar->_hardCurrencyIcon.get()   ? "hard"
+                         : params.CustomDestinationLocation == bar->_softCurrencyIcon.get() ? "soft"
                                                                                            : "?";
     flight.elementType = params.TryFindElementOverride;
     flight.effectVariant = static_cast<int>(params.EffectConfigVariant);

@@ -92,8 +92,8 @@ std::shared_ptr<Pool> ScreenPool(Make make) {
 void StarScreenTest::MakeSceneParts() {
   auto* root = &screen->transform();
   bar = ScreenPart<ui::ResourcesModelViewController>("ResourcesBar", root);
-  bar->SoftCurrencyIcon = ScreenPart<engine::RectTransform>("Soft", &bar->transform());
-  bar->HardCurrencyIcon = ScreenPart<engine::RectTransform>("Hard", &bar->transform());
+  bar->_softCurrencyIcon = ScreenPart<engine::RectTransform>("Soft", &bar->transform());
+  bar->_hardCurrencyIcon = ScreenPart<engine::RectTransform>("Hard", &bar->transform());
   bar->gameObject().SetActive(false);
 
   lureCard = ScreenPart<fishing::CurrentLureCardView>("CurrentLureCard", root);

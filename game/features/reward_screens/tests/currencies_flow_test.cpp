@@ -52,10 +52,10 @@ class CurrenciesFlowTest : public ClaimFlowsTest {
     auto barObject = engine::GameObject::Create("ResourcesBar");
     barObject->AddComponent<engine::RectTransform>();
     bar = barObject->AddComponent<ui::ResourcesModelViewController>();
-    bar->SoftCurrencyIcon = engine::GameObject::Create("Soft", &barObject->transform())->AddComponent<engine::RectTransform>();
-    bar->SoftCurrencyIcon->SetPosition(softTarget);
-    bar->HardCurrencyIcon = engine::GameObject::Create("Hard", &barObject->transform())->AddComponent<engine::RectTransform>();
-    bar->HardCurrencyIcon->SetPosition(hardTarget);
+    bar->_softCurrencyIcon = engine::GameObject::Create("Soft", &barObject->transform())->AddComponent<engine::RectTransform>();
+    bar->_softCurrencyIcon->SetPosition(softTarget);
+    bar->_hardCurrencyIcon = engine::GameObject::Create("Hard", &barObject->transform())->AddComponent<engine::RectTransform>();
+    bar->_hardCurrencyIcon->SetPosition(hardTarget);
     view->_panel->GetComponent<ui::CurrenciesPanelTargetHolder>()->_resourcesModelViewController = bar;
 
     const auto& highlighter = *view->_panel->GetComponent<ui::CurrenciesPanelHighlighter>();

@@ -27,11 +27,11 @@ void DetailsWindowTest::SetUp() {
   canvas = engine::GameObject::Create("Canvas");
   canvas->AddComponent<engine::RectTransform>();
   bar = engine::GameObject::Create("ResourcesBar", &canvas->transform())->AddComponent<ui::ResourcesModelViewController>();
-  for (auto* icon : {&bar->SoftCurrencyIcon, &bar->HardCurrencyIcon}) {
+  for (auto* icon : {&bar->_softCurrencyIcon, &bar->_hardCurrencyIcon}) {
     *icon = engine::GameObject::Create("Icon", &bar->transform())->AddComponent<engine::RectTransform>();
   }
-  bar->SoftCurrencyIcon->SetPosition({500, 900, 0});
-  bar->HardCurrencyIcon->SetPosition({700, 900, 0});
+  bar->_softCurrencyIcon->SetPosition({500, 900, 0});
+  bar->_hardCurrencyIcon->SetPosition({700, 900, 0});
   bar->gameObject().SetActive(false);
 
   itemsList = BuildItemsListPurchasedItemPresenter(&canvas->transform(), json::object());
