@@ -41,7 +41,11 @@ PlayerInfoController::PlayerInfoController(const PlayerInfoController& other)
 PlayerInfoController::~PlayerInfoController() = default;
 
 void PlayerInfoController::Inject(platform::di::DiContainer& container, platform::di::detail::Arguments& arguments) {
-  platform::engine::InjectMethod(*this, &PlayerInfoController::Construct, container, arguments);
+  // Either may be missing from a scene: the widget then shows no avatar, or
+  // uses formulas of its own.
+  using Dependencies = platform::di::Deps<platform::di::Optional<IAvatarProvider>, platform::di::Optional<PlayerExperienceConverter>>;
+  platform::engine::InjectMethodWith(*this, static_cast<Dependencies*>(nullptr), &PlayerInfoController::Construct, container,
+                                     arguments);
 }
 
 void PlayerInfoController::Construct(std::shared_ptr<IAvatarProvider> avatarProvider,
