@@ -37,9 +37,7 @@ class ButtonLocks : public LureLessons {
            hub->_offerButton->interactable() && PlusButtonsOn();
   }
 
-  bool PlusButtonsOn() const {
-    return resourcesBar->_softCurrencyPlusButton->interactable() && resourcesBar->_hardCurrencyPlusButton->interactable();
-  }
+  bool PlusButtonsOn() const { return ui::testing::PlusButtonsOn(*resourcesBar); }
 
   std::shared_ptr<ui::ResourcesModelViewController> resourcesBar;
   std::shared_ptr<LockLureMenuActivationStrategy> lureMenu;

@@ -10,6 +10,9 @@
 #include "libs/storage/storage_logger.h"
 #include "libs/storage_builder/store_builder.h"
 #include "platform/engine/application_paths.h"
+#include "platform/engine/transform.h"
+#include "platform/ui/layout.h"
+#include "platform/ui/widgets.h"
 #include "platform/system/exceptions.h"
 #include "platform/testing/temp_folder.h"
 #include "shared_model/byte_parser/custom_library.h"
@@ -59,6 +62,48 @@ std::vector<std::string> LevelTableStore::StorageErrors() const {
 std::shared_ptr<ResourcesModelViewController> MakeResourcesBar(platform::engine::Transform* parent,
                                                                 const MainScreenBarsLayout& layout) {
   return BuildResourcesGroup(parent, layout);
+}
+
+std::shared_ptr<ResourcesModelViewController> MakeCurrenciesBar(platform::engine::Transform* parent) {
+  namespace engine = platform::engine;
+  namespace widgets = platform::ui;
+  const auto part = [](const std::string& name, engine::Transform* under) {
+    auto object = engine::GameObject::Create(name, under);
+    object->AddComponent<engine::RectTransform>();
+    return object;
+  };
+  auto root = part("ResourcesGroup", parent);
+  root->SetActive(false);
+  auto bar = root->AddComponent<ResourcesModelViewController>();
+  bar->_canvasGroup = root->AddComponent<widgets::CanvasGroup>();
+  const auto currency = [&](const std::string& kind, std::shared_ptr<widgets::LayoutGroup>& layout,
+                            std::shared_ptr<engine::RectTransform>& icon, std::shared_ptr<widgets::Text>& amount,
+                            std::shared_ptr<widgets::Button>& plus) {
+    auto group = part(kind + "CurrencyLayout", &root->transform());
+    layout = group->AddComponent<widgets::HorizontalLayoutGroup>();
+    icon = part(kind + "Icon", &group->transform())->GetComponent<engine::RectTransform>();
+    amount = part("Amount", &group->transform())->AddComponent<widgets::Text>();
+    plus = part("PlusButton", &group->transform())->AddComponent<widgets::Button>();
+  };
+  currency("Soft", bar->_softCurrencyLayout, bar->_softCurrencyIcon, bar->_softCurrency, bar->_softCurrencyPlusButton);
+  currency("Hard", bar->_hardCurrencyLayout, bar->_hardCurrencyIcon, bar->_hardCurrency, bar->_hardCurrencyPlusButton);
+  bar->_avatarsRoot = part("Avatars", &root->transform());
+  ResourcesModelViewController::Avatar avatar;
+  avatar.AvatarType = AvatarTypes::Default;
+  avatar.Root = part("Default", &bar->_avatarsRoot->transform());
+  avatar.LevelIcon = part("LevelIcon", &avatar.Root->transform())->GetComponent<engine::RectTransform>();
+  bar->_avatars.push_back(std::move(avatar));
+  root->SetActive(true);
+  return bar;
+}
+
+bool PlusButtonsOn(const ResourcesModelViewController& bar) {
+  return bar._softCurrencyPlusButton->interactable() && bar._hardCurrencyPlusButton->interactable();
+}
+
+int SortingOrder(const ResourcesModelViewController& bar) {
+  const auto canvas = bar.gameObject().GetComponent<platform::ui::Canvas>();
+  return canvas && canvas->overrideSorting() ? canvas->sortingOrder() : -1;
 }
 
 PlayerInfoController& DefaultPlayerInfo(const ResourcesModelViewController& bar) {

@@ -45,6 +45,15 @@ class LevelTableStore {
 std::shared_ptr<ResourcesModelViewController> MakeResourcesBar(platform::engine::Transform* parent = nullptr,
                                                                 const MainScreenBarsLayout& layout = {});
 
+// The bar without player-info widgets, for tests with a balance store of
+// their own and no level table: both currencies with their icons, amounts,
+// plus buttons and layouts, and one Default variant that holds only its
+// level icon.
+std::shared_ptr<ResourcesModelViewController> MakeCurrenciesBar(platform::engine::Transform* parent = nullptr);
+bool PlusButtonsOn(const ResourcesModelViewController& bar);
+// The sorting order of the bar's own canvas; -1 when it draws in none.
+int SortingOrder(const ResourcesModelViewController& bar);
+
 // The Default variant's widget and its level bar.
 PlayerInfoController& DefaultPlayerInfo(const ResourcesModelViewController& bar);
 LevelProgressBar& DefaultLevelBar(const ResourcesModelViewController& bar);

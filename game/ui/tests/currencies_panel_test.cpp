@@ -7,6 +7,7 @@
 #include "game/ui/resources_bar.h"
 #include "game/ui/rewards_claim/currencies_panel.h"
 #include "game/ui/testing/popup_test_support.h"
+#include "game/ui/testing/resources_bar_rig.h"
 #include "platform/engine/transform.h"
 
 namespace game::ui {
@@ -35,10 +36,7 @@ class CurrenciesPanelParts : public testing::UiTest {
                            &icons->_softCurrencyIconAnimator, &icons->_hardCurrencyIconAnimator})
       *animator = GameObject::Create("Animator", &object->transform())->AddComponent<platform::ui::Animator>();
     targets = object->AddComponent<CurrenciesPanelTargetHolder>();
-    auto barObject = GameObject::Create("Bar", &object->transform());
-    bar = barObject->AddComponent<ResourcesModelViewController>();
-    bar->_softCurrencyIcon = GameObject::Create("SoftIcon", &barObject->transform())->AddComponent<engine::RectTransform>();
-    bar->_hardCurrencyIcon = GameObject::Create("HardIcon", &barObject->transform())->AddComponent<engine::RectTransform>();
+    bar = testing::MakeCurrenciesBar(&object->transform());
     root = object;
   }
   ~CurrenciesPanelParts() override { engine::Object::Destroy(root.get()); }
