@@ -335,8 +335,9 @@ void ResourcesModelViewController::OnEnable() {
 
 void ResourcesModelViewController::OnDisable() {
   if (_animator) _animator->SetEnabled(false);
-  if (auto* runner = engine::RoutineRunner::Current())
-    runner->Start(RepairPivots(std::static_pointer_cast<ResourcesModelViewController>(engine::SharedOf(*this))));
+  // Not while the bar goes with its last owner.
+  auto self = std::static_pointer_cast<ResourcesModelViewController>(weak_from_this().lock());
+  if (auto* runner = engine::RoutineRunner::Current(); runner && self) runner->Start(RepairPivots(self));
 }
 
 engine::Routine ResourcesModelViewController::RepairPivots(std::weak_ptr<ResourcesModelViewController> weak) {

@@ -60,6 +60,12 @@ class ResourcesBar : public testing::UiTest {
     inventory->UpdateItemCount({::Common::Base::Types::Enums::ItemType::Currency, static_cast<int16_t>(currency)}, value);
   }
   std::vector<std::string> EngineErrors() const { return engineLog->Texts(LogType::Error); }
+  // The bar's own warnings (a store's load writes some of its own).
+  std::vector<std::string> BarWarnings() const {
+    auto lines = Lines(Op::Warning);
+    std::erase_if(lines, [](const std::string& line) { return !line.starts_with("[ResourcesModelViewController]"); });
+    return lines;
+  }
   // A second widget, of type `type`, beside the Default one.
   PlayerInfoController& AddVariant(AvatarTypes type) {
     auto root = engine::GameObject::Create("Variant", &bar->_avatarsRoot->transform());
@@ -255,14 +261,14 @@ TEST_F(ResourcesBar, IconsAndFlyTargetsAreTheBarsOwnAndTheLevelIconFallsBackToTh
   bar->_avatars[0].LevelIcon->SetPosition({5, 6, 0});
   EXPECT_EQ(bar->GetLevelIconPosition(), (engine::Vector3{5, 6, 0}));
   EXPECT_EQ(bar->GetRankIcon(), testing::DefaultPlayerInfo(*bar).RankIcon().get());
-  EXPECT_TRUE(Lines(Op::Warning).empty());
+  EXPECT_TRUE(BarWarnings().empty());
   bar->transform().SetPosition({100, 200, 0});
   bar->SetAvatarType(AvatarTypes::None);
   EXPECT_EQ(bar->GetLevelIcon(), nullptr);
   EXPECT_EQ(bar->GetLevelIconPosition(), (engine::Vector3{100, 200, 0}));
-  EXPECT_EQ(Lines(Op::Warning).size(), 1u);
+  EXPECT_EQ(BarWarnings().size(), 1u);
   EXPECT_EQ(bar->GetRankIconPosition(), (engine::Vector3{100, 200, 0}));
-  EXPECT_EQ(Lines(Op::Warning).size(), 2u);
+  EXPECT_EQ(BarWarnings().size(), 2u);
 }
 
 TEST_F(ResourcesBar, EitherPlusButtonAsksForTheCurrenciesTabOnceAndTheInfoButtonOpensTheExperiencePage) {
