@@ -84,7 +84,7 @@ void PlayerInfoController::SetAvatarId(int32_t value) {
   if (_avatar && _avatarProvider) _avatar->SetSprite(_avatarProvider->GetAvatar(value));
 }
 
-void PlayerInfoController::SetName(std::string value) {
+void PlayerInfoController::SetUserName(std::string value) {
   _name = std::move(value);
   if (_nameText) _nameText->SetText(_name);
 }
@@ -94,12 +94,12 @@ void PlayerInfoController::SetData(int32_t xp, int32_t level, int32_t rank, int3
   SetXp(xp);
   SetRank(rank);
   SetAvatarId(avatarId);
-  SetName(userName);
+  SetUserName(userName);
 }
 
 void PlayerInfoController::SetEssentialData(int32_t avatarId, const std::string& userName) {
   SetAvatarId(avatarId);
-  SetName(userName);
+  SetUserName(userName);
 }
 
 platform::engine::RectTransform* PlayerInfoController::GetRectTransform() {

@@ -56,10 +56,11 @@ class PlayerInfoController final : public BaseViewController, public IPlayerInfo
   void SetLevel(int32_t value);
   void SetRank(int32_t value);
   void SetAvatarId(int32_t value);
-  void SetName(std::string value);
+  // The player's name (not the scene object's).
+  void SetUserName(std::string value);
   int32_t Rank() const { return _rank; }
   int32_t AvatarId() const { return _avatarId; }
-  const std::string& Name() const { return _name; }
+  const std::string& UserName() const { return _name; }
   // In this order: level, experience, rank, avatar, name.
   void SetData(int32_t xp, int32_t level, int32_t rank, int32_t avatarId, const std::string& userName);
   // Avatar and name only.

@@ -16,7 +16,6 @@
 namespace game::ui {
 
 namespace engine = platform::engine;
-using ::Common::Base::Types::Enums::ShopItemType;
 
 ResourcesModelViewController::ResourcesModelViewController() = default;
 
@@ -151,10 +150,12 @@ void ResourcesModelViewController::OnAvatarChanged(int32_t avatarId) {
 
 void ResourcesModelViewController::OnNameChanged(const std::string& name) {
   for (const auto& avatar : _avatars)
-    if (avatar.PlayerInfo) avatar.PlayerInfo->SetName(name);
+    if (avatar.PlayerInfo) avatar.PlayerInfo->SetUserName(name);
 }
 
-void ResourcesModelViewController::OnPlusButtonClicked() { PlusButtonClicked(ShopCategory{ShopItemType::Currencies}); }
+void ResourcesModelViewController::OnPlusButtonClicked() {
+  PlusButtonClicked(ShopCategory{::Common::Base::Types::Enums::ShopItemType::Currencies});
+}
 
 void ResourcesModelViewController::ShowExpTutorialScreen() {
   if (_expTutorialScreenController) _expTutorialScreenController->Show();
