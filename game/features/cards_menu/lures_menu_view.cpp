@@ -195,7 +195,7 @@ void LuresMenuView::Hide(bool skipAnimation) {
   FreeCardList();
   if (Lure3dItemRender) Lure3dItemRender->UnloadItem();
   if (_hintsView) _hintsView->HideInfoHints();
-  if (_resourcesBar) _resourcesBar->PlayerInfo().GetProgressBar().RestoreUpdateMode();
+  if (_resourcesBar) _resourcesBar->multiplyPlayerInfo().GetProgressBar()->RestoreUpdateMode();
   if (_buttonBlocker) _buttonBlocker->Deactivate();
   if (_cardUpdateCancellationTokenSource && !_cardUpdateCancellationTokenSource->IsDisposed())
     _cardUpdateCancellationTokenSource->Cancel();

@@ -37,6 +37,7 @@ class IVibrationSystem;
 namespace game::ui {
 class ButtonEffects;
 class IHintService;
+class LevelProgressBar;
 class ResourcesModelViewController;
 }  // namespace game::ui
 
@@ -46,15 +47,6 @@ class ButtonBlocker;
 class FishParametersView;
 class LureInfoPopup;
 class UpgradeButtonController;
-
-// The player's level bar; the end of its level-up animation is announced.
-class LevelProgressBarView : public platform::engine::Component {
- public:
-  LevelProgressBarView() = default;
-  // A copy (Instantiate) starts with no listeners.
-  LevelProgressBarView(const LevelProgressBarView& other) : Component(other) {}
-  platform::Event<> LvlUpAnimationEnded;
-};
 
 class LuresMenuView : public ui::BaseAsyncView {
  public:
@@ -147,7 +139,8 @@ class LuresMenuView : public ui::BaseAsyncView {
   std::shared_ptr<platform::ui::Button> InfoTutorialButton;
   std::shared_ptr<platform::engine::RectTransform> InfoButtonMask;
   std::shared_ptr<platform::ui::Button> EquipButton;
-  std::shared_ptr<LevelProgressBarView> LevelProgressBar;
+  // The player's level bar; the lessons wait for the end of its level-up.
+  std::shared_ptr<ui::LevelProgressBar> LevelProgressBar;
   std::shared_ptr<cards_menu::Lure3dItemRender> Lure3dItemRender;
   std::shared_ptr<cards_menu::LureCardListView> LureCardListView;
   std::shared_ptr<platform::engine::RectTransform> FishRenderMask;

@@ -21,6 +21,7 @@
 #include "game/player_state/testing/fake_shop.h"
 #include "game/services/app_services/testing/recording_vibration_system.h"
 #include "game/fishing/shop_faces.h"
+#include "game/ui/testing/resources_bar_rig.h"
 #include "game/ui/view_controllers.h"
 #include "game/ui/widgets/tabs.h"
 #include "game/state_machine/state_callbacks.h"
@@ -171,8 +172,7 @@ class ShopState : public ::testing::Test {
       std::make_shared<services::app_services::testing::RecordingVibrationSystem>();
   std::shared_ptr<platform::async::CancellationTokenSource> globalToken =
       std::make_shared<platform::async::CancellationTokenSource>();
-  std::shared_ptr<platform::engine::GameObject> barObject = platform::engine::GameObject::Create("Resources bar");
-  std::shared_ptr<ui::ResourcesModelViewController> bar = barObject->AddComponent<ui::ResourcesModelViewController>();
+  std::shared_ptr<ui::ResourcesModelViewController> bar = ui::testing::MakeCurrenciesBar();
   std::shared_ptr<HoldingCurrenciesTab> currenciesTab = std::make_shared<HoldingCurrenciesTab>();
   std::shared_ptr<HoldingCurrenciesRedDot> currenciesRedDot = std::make_shared<HoldingCurrenciesRedDot>();
   std::shared_ptr<ShopStateStrategy> strategy = std::make_shared<ShopStateStrategy>(

@@ -63,7 +63,7 @@ class FakeGlobalConfig final : public IGlobalConfig {
   const std::set<::Common::Protocol::CustomOperationCode>& RequestsDurationTrackingOperationCodes() const override {
     return codes_;
   }
-  bool ShowStarsOnMainScreen() const override { return false; }
+  bool ShowStarsOnMainScreen() const override { return ShowStars; }
   float ReachabilityUpdateDelaySeconds() const override { return values_.ReachabilityUpdateDelaySeconds; }
   float PingUpdateDelaySeconds() const override { return values_.PingUpdateDelaySeconds; }
   int32_t SessionDuration() const override { return values_.SessionDuration; }
@@ -71,6 +71,8 @@ class FakeGlobalConfig final : public IGlobalConfig {
 
   // The interface tree's variants.
   std::string TensionBar;
+  // The stars bar of the main screen.
+  bool ShowStars = false;
   PopupVariant DuelPopup = PopupVariant::Small;
 
  private:
@@ -84,6 +86,7 @@ class FakeGlobalConfigBalancingProvider final : public IGlobalConfigBalancingPro
   explicit FakeGlobalConfigBalancingProvider(GlobalConfigValues values = {})
       : config_(std::make_shared<FakeGlobalConfig>(values)) {}
   std::shared_ptr<IGlobalConfig> GlobalConfig() const override { return config_; }
+  FakeGlobalConfig& Config() const { return *config_; }
 
  private:
   std::shared_ptr<FakeGlobalConfig> config_;

@@ -90,8 +90,8 @@ void BindHubNeighbours(di::DiContainer& container) {
   container.Bind<ui::ResourcesModelViewController>()
       .FromMethod([make = platform::engine::NewComponentOn<ui::ResourcesModelViewController>(bar), icons] {
         auto view = make();
-        view->SoftCurrencyIcon = icons[0];
-        view->HardCurrencyIcon = icons[1];
+        view->_softCurrencyIcon = icons[0];
+        view->_hardCurrencyIcon = icons[1];
         return view;
       })
       .AsSingle();

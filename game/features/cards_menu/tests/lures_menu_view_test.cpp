@@ -35,6 +35,7 @@
 #include "game/services/localisation/storage_localisation_provider.h"
 #include "game/ui/cards/card_view_layouts.h"
 #include "game/ui/resources_bar.h"
+#include "game/ui/testing/resources_bar_rig.h"
 #include "game/ui/toolkit/hints.h"
 #include "libs/foundation/capturing_log_writer.h"
 #include "platform/engine/frame_driver.h"
@@ -182,8 +183,8 @@ class LuresMenuViewTest : public services::balancing::testing::BalancingTest {
   std::shared_ptr<CountedAudio> audio = std::make_shared<CountedAudio>();
   std::shared_ptr<RecordingVibrationSystem> haptics = std::make_shared<RecordingVibrationSystem>();
   std::shared_ptr<KeptHints> hints = std::make_shared<KeptHints>();
-  std::shared_ptr<ui::ResourcesModelViewController> bar =
-      engine::GameObject::Create("ResourcesBar")->AddComponent<ui::ResourcesModelViewController>();
+  ui::testing::LevelTableStore levels;
+  std::shared_ptr<ui::ResourcesModelViewController> bar = ui::testing::MakeResourcesBar();
   std::shared_ptr<LureCardListView::LureCardPool> pool = std::make_shared<LureCardListView::LureCardPool>();
   std::shared_ptr<engine::Material> own = std::make_shared<engine::Material>("Own");
   std::shared_ptr<engine::Material> locked = std::make_shared<engine::Material>("Locked");
@@ -391,13 +392,13 @@ TEST_F(LuresMenuViewTest, EachUpgradePressCancelsTheTokenOfThePreviousOneAndHidi
 
   view->LockButtons();
   EXPECT_TRUE(view->_buttonBlocker->gameObject().activeSelf());
-  EXPECT_FALSE(bar->PlusButtonsOn);
+  EXPECT_FALSE(bar->_softCurrencyPlusButton->interactable() || bar->_hardCurrencyPlusButton->interactable());
   EXPECT_TRUE(view->ScrollLocked());
   view->UpgradeButton->Click();
   EXPECT_EQ(tokens.size(), 2u) << "ignored during a server flow";
   view->UnlockButtons();
   EXPECT_FALSE(view->_buttonBlocker->gameObject().activeSelf());
-  EXPECT_TRUE(bar->PlusButtonsOn);
+  EXPECT_TRUE(bar->_softCurrencyPlusButton->interactable() && bar->_hardCurrencyPlusButton->interactable());
   EXPECT_FALSE(view->ScrollLocked());
 
   view->Hide(true);
