@@ -9,7 +9,6 @@
 namespace game::stand_ins {
 
 class ChestInfoSpriteProvider final {};
-class PlayerExperienceConverter final {};
 class ChestInfoSpriteNameProvider final {};
 
 }  // namespace game::stand_ins

@@ -5,6 +5,7 @@
 #include "game/features/system_popups/rate_us/rate_us_system.h"
 #include "game/networking/local_preferences.h"
 #include "game/player_state/user_inventory.h"
+#include "game/ui/main_screen/player_experience_converter.h"
 #include "game/ui/view_entry_systems.h"
 #include "game/stand_ins/main_menu_services.h"
 #include "game/startup/chest_info_sprite_stand_in.h"
@@ -22,7 +23,7 @@ void BindMainMenuSettings(di::DiContainer& container) {
 void BindMainMenu(di::DiContainer& container) {
   container.Bind<si::ChestInfoSpriteProvider>().AsSingle();
   container.Bind<services::dynamic_assets::IChestInfoSpriteProvider>().To<StandInChestInfoSpriteProvider>().AsSingle();
-  container.Bind<si::PlayerExperienceConverter>().AsSingle().NonLazy();
+  container.Bind<ui::PlayerExperienceConverter>().AsSingle().NonLazy();
   namespace sp = features::system_popups;
   container.BindInterfacesAndSelfTo<sp::RateUsData>().AsSingle();
   container.BindInterfacesAndSelfTo<sp::RateUsSystem>().AsSingle().NonLazy();
