@@ -19,7 +19,7 @@
 // Where the user data's construction is declared: a binding that does not
 // see it would be another binder of the same class.
 #include "game/startup/orvendal_protocol_api_installer.h"
-#include "game/stand_ins/analytics_services.h"
+#include "game/services/app_services/testing/raising_push_messaging.h"
 #include "libs/game_utils/time_formatter.h"
 #include "libs/storage_builder/store_builder.h"
 #include "platform/async/cancellation.h"
@@ -66,7 +66,8 @@ class ChampionshipEndToEnd : public ChestsEndToEnd {
     c.Bind<game::startup::AppEventsData>().FromInstance(appEvents_);
     c.Bind<platform::async::IClockTimers>().FromInstance(timers_);
     c.Bind<platform::async::CancellationTokenSource>().FromInstance(lifetime_);
-    c.Bind<game::stand_ins::IPushMessaging>().FromInstance(std::make_shared<game::stand_ins::PushMessagingStandIn>());
+    c.Bind<game::services::app_services::IPushMessaging>().FromInstance(
+        std::make_shared<game::services::app_services::testing::RaisingPushMessaging>());
     c.Install<CH::ChampionshipDataInstaller>();
     c.Install<CH::ChampionshipSystemsInstaller>();
     c.ResolveRoots();

@@ -25,7 +25,7 @@
 #include "game/services/localisation/localisation_data_provider.h"
 #include "game/services/localisation/measurement_provider.h"
 #include "game/services/localisation/storage_localisation_provider.h"
-#include "game/stand_ins/recording_startup_services.h"
+#include "game/stand_ins/call_log.h"
 #include "game/startup/testing/recording_ads.h"
 #include "game/ui/screens_data.h"
 #include "libs/game_utils/coroutine_manager.h"

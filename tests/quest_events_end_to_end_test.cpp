@@ -19,7 +19,7 @@
 #include "game/player_state/testing/fake_duel_participant_model.h"
 #include "game/player_state/testing/fake_game_balancing_provider.h"
 #include "game/services/collection_rewards/achievements_model.h"
-#include "game/stand_ins/analytics_services.h"
+#include "game/services/app_services/testing/raising_push_messaging.h"
 #include "game/ui/screens_model.h"
 #include "libs/game_utils/time_formatter.h"
 #include "libs/storage_builder/store_builder.h"
@@ -62,7 +62,7 @@ struct QuestEventsClient {
     auto tables = std::make_shared<QE::QuestEventBalancingProvider>();
     forcedStart = std::make_shared<QE::QuestEventsForcedStart>(appEvents, systemData, tables, preferences);
     model = std::make_shared<QE::QuestEventsModel>(
-        systemData, network, std::make_shared<si::PushMessagingStandIn>(), markers,
+        systemData, network, std::make_shared<game::services::app_services::testing::RaisingPushMessaging>(), markers,
         std::make_shared<QE::DtoToDataCaster::Factory>(inventory, rewardStatus, tables), inventory, rewardStatus, binding,
         appLifetime, std::make_shared<QE::NewQuestEventPersistenceModel>(preferences), forcedStart, facade,
         std::shared_ptr<platform::engine::IMainThreadRunner>(std::shared_ptr<void>(), &engine.MainThread()), page, duel, fishing,

@@ -26,6 +26,7 @@
 #include "game/services/collection_rewards/collection_rewards_model.h"
 #include "game/services/collection_rewards/collection_rewards_network_handler.h"
 #include "game/player_state/currency_accounting.h"
+#include "game/services/app_services/push_messaging.h"
 #include "game/services/balancing/balancing_families.h"
 #include "game/services/localisation/localisation_data_provider.h"
 #include "game/services/localisation/measurement_provider.h"
@@ -49,7 +50,7 @@
 #include "game/player_state/item_consts.h"
 #include "game/player_state/user_inventory.h"
 #include "game/player_state/testing/fake_game_balancing_provider.h"
-#include "game/stand_ins/recording_startup_services.h"
+#include "game/startup/testing/recording.h"
 #include "game/startup/testing/recording_ads.h"
 #include "game/services/balancing/fishing_process/fishing_process_balancing_storage_provider.h"
 #include "game/services/balancing/game_balancing_provider.h"
@@ -413,7 +414,8 @@ class StartupFlowEndToEnd : public EndToEndTest {
   };
 
   void BindStandIns(platform::di::DiContainer& c, bool recordedLocations = true) {
-    c.Bind<si::IIntegratedService>().FromInstance(std::make_shared<si::RecordingIntegratedService>(log_, "IntegratedService"));
+    c.Bind<game::services::app_services::IIntegratedService>().FromInstance(
+        std::make_shared<game::startup::testing::RecordingIntegratedService>(log_, "IntegratedService"));
     c.Bind<game::services::app_services::IAppUpdateModel>().FromInstance(
         std::make_shared<game::startup::testing::RecordingAppUpdateModel>(log_));
     c.Bind<game::services::balancing::IGameBalancingSetupModel>().FromInstance(

@@ -2,7 +2,6 @@
 // Stand-ins for the developer tools subsystem, which replaces them with
 // its cheats and benchmark player. They only exist to be bound, unless start-up calls them.
 #include "game/stand_ins/recording_bindings.h"
-#include "game/stand_ins/recording_startup_services.h"
 #include "platform/di/di_container.h"
 #include "platform/system/disposable.h"
 

@@ -14,7 +14,6 @@
 #include "game/networking/user_auth_model.h"
 #include "game/services/location_loading/location_loading_services.h"
 #include "game/ui/view_entries.h"
-#include "game/stand_ins/startup_services.h"
 #include "game/startup/startup_flow_data.h"
 #include "game/startup/startup_flow_model.h"
 #include "libs/game_utils/app_events_data.h"

@@ -11,7 +11,6 @@
 #include "game/services/dynamic_assets/asset_factories.h"
 #include "game/services/location_loading/location_loading_installer.h"
 #include "game/services/location_loading/location_loading_services.h"
-#include "game/stand_ins/startup_services.h"
 #include "game/startup/loading_screen.h"
 #include "game/ui/popups/generic_popup_navigator.h"
 #include "game/ui/screens_data.h"
@@ -20,7 +19,6 @@
 namespace game::startup {
 
 namespace di = platform::di;
-namespace si = game::stand_ins;
 namespace da = game::services::dynamic_assets;
 namespace ll = game::services::location_loading;
 

@@ -75,6 +75,8 @@ void QuellbayProjectInstaller::InstallBindings() {
   auto self = platform::engine::SharedOf(gameObject());
 
   BindAppLifetime(container, _versionText);
+  // First: installers declare their signals on the bus as they install.
+  BindSignalBus(container);
   // Subsystems of lazy stand-ins (and eager ones that do nothing when made).
   BindAssets(container, self);
   BindFishingRound(container);
@@ -100,7 +102,6 @@ void QuellbayProjectInstaller::InstallBindings() {
   BindPlayerStateModels(container);
   BindRewards(container);
   BindUserData(container);
-  BindSignalBus(container);
   BindProtocolApi(container);
   BindShop(container);
   BindAdvertisement(container);

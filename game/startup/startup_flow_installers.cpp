@@ -1,16 +1,21 @@
 #include "game/startup/startup_flow_installers.h"
 
-#include "game/stand_ins/analytics_services.h"
-#include "game/stand_ins/recording_bindings.h"
+#include "game/networking/environment_controller.h"
+#include "game/networking/local_user_data.h"
+#include "game/services/app_services/analytics_messaging_sdk_service.h"
+#include "game/services/app_services/attribution_sdk_service.h"
+#include "game/services/app_services/deep_link_installer.h"
+#include "game/services/app_services/in_app_message_receiver.h"
+#include "game/services/app_services/social_sdk_service.h"
 #include "game/startup/bindings/startup_steps_bindings.h"
 #include "game/startup/startup_flow_data.h"
 #include "game/startup/startup_flow_model.h"
 #include "game/startup/startup_scene.h"
-#include "platform/engine/log_console.h"
+#include "platform/engine/main_thread_queue.h"
 #include "platform/engine/scene.h"
 
 namespace di = platform::di;
-namespace si = game::stand_ins;
+namespace app = game::services::app_services;
 
 namespace game::startup {
 
@@ -34,18 +39,16 @@ void StartupFlowDataAndModelInstaller::InstallBindings() {
   container.Bind<LoadingViewController>().FromInstance(FindLoadingView());
   container.Bind<LoadingViewPresenter>().AsSingle().NonLazy();
 
-  container.Install<si::DeepLinkInstaller>();
-  container.BindInterfacesAndSelfTo<si::OutsideSdkService<si::OutsideSdk::AnalyticsMessaging>>().AsSingle();
-  container.BindInterfacesAndSelfTo<si::OutsideSdkService<si::OutsideSdk::Attribution>>().AsSingle();
-  container.BindInterfacesAndSelfTo<si::OutsideSdkService<si::OutsideSdk::Social>>().AsSingle();
-  container.Bind<si::InAppMessageReceiver>()
-      .FromMethod([] {
-        // Headless there is no messaging activity to register with.
-        platform::engine::EngineLog::Log("[InAppMessageReceiver] Registered with addReceiver");
-        return std::make_shared<si::InAppMessageReceiver>();
-      })
+  // The deep-link bindings first: the attribution service hands its
+  // reports to their listener.
+  container.Install<app::DeepLinkInstaller>();
+  container.Bind<app::InAppMessageReceiver, app::IInAppMessageEvents, app::IInAppMessageReceiver>()
+      .FromFactory<app::InAppMessageReceiverFactory>()
       .AsSingle()
       .NonLazy();
+  container.BindInterfacesAndSelfTo<app::AnalyticsMessagingSdkService>().AsSingle();
+  container.BindInterfacesAndSelfTo<app::AttributionSdkService>().AsSingle();
+  container.BindInterfacesAndSelfTo<app::SocialSdkService>().AsSingle();
 }
 
 }  // namespace game::startup

@@ -23,7 +23,7 @@
 #include "game/services/ads/ads_service.h"
 #include "game/services/app_services/app_update_model.h"
 #include "game/services/balancing/storage_setup_model.h"
-#include "game/stand_ins/startup_services.h"
+#include "game/services/app_services/integrated_service.h"
 #include "game/startup/all_startup_data.h"
 #include "libs/game_utils/reload_counter.h"
 #include "libs/game_utils/sequential_progress_state.h"
@@ -53,7 +53,6 @@ class FishCollectionsModel;
 
 namespace game::startup {
 
-namespace si = game::stand_ins;
 using networking::IGameSessionSystem;
 using platform::di::All;
 using platform::di::Deps;
@@ -87,9 +86,9 @@ class StartupBaseInitStep final : public BaseAsyncStep {
 class CustomSdkSetup final : public BaseAsyncStep {
  public:
   static constexpr std::string_view StepName = "CustomSdkSetup";
-  using Dependencies = Deps<All<si::IIntegratedService>, services::app_services::IAppUpdateModel>;
+  using Dependencies = Deps<All<services::app_services::IIntegratedService>, services::app_services::IAppUpdateModel>;
 
-  CustomSdkSetup(std::vector<std::shared_ptr<si::IIntegratedService>> integratedServices,
+  CustomSdkSetup(std::vector<std::shared_ptr<services::app_services::IIntegratedService>> integratedServices,
                  std::shared_ptr<services::app_services::IAppUpdateModel> appUpdateModel)
       : BaseAsyncStep(StepName), _integratedServices(std::move(integratedServices)), _appUpdateModel(std::move(appUpdateModel)) {}
 
@@ -97,7 +96,7 @@ class CustomSdkSetup final : public BaseAsyncStep {
   Task<> RunOperation() override;
 
  private:
-  std::vector<std::shared_ptr<si::IIntegratedService>> _integratedServices;
+  std::vector<std::shared_ptr<services::app_services::IIntegratedService>> _integratedServices;
   std::shared_ptr<services::app_services::IAppUpdateModel> _appUpdateModel;
 };
 

@@ -20,7 +20,7 @@
 #include "game/networking/local_preferences.h"
 #include "game/networking/local_user_data.h"
 #include "game/services/balancing/balancing_families.h"
-#include "game/stand_ins/analytics_services.h"
+#include "game/services/app_services/push_messaging.h"
 #include "libs/game_utils/app_events_data.h"
 #include "platform/async/cancellation.h"
 #include "platform/async/clock_timers.h"

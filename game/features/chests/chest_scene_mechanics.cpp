@@ -14,7 +14,6 @@
 #include "game/services/balancing/game_balancing_provider.h"
 #include "game/services/localisation/localisation_data_provider.h"
 #include "game/services/ads/ads_service.h"
-#include "game/stand_ins/startup_services.h"
 #include "game/stand_ins/system_popups_services.h"
 #include "game/state_machine/fishing_game_state_machine.h"
 #include "game/ui/duel_faces.h"

@@ -15,7 +15,7 @@
 #include "game/player_state/duel_state_model.h"
 #include "game/player_state/fishing_state_model.h"
 #include "game/player_state/user_inventory.h"
-#include "game/stand_ins/analytics_services.h"
+#include "game/services/app_services/push_messaging.h"
 #include "game/ui/screens_model.h"
 #include "game/ui/view_entries.h"
 #include "libs/game_utils/app_events_data.h"

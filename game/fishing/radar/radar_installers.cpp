@@ -14,7 +14,6 @@
 #include "game/services/balancing/balancing_families.h"
 #include "game/services/balancing/radar/radar_balancing_provider.h"
 #include "game/player_state/cards/boosters_faces.h"
-#include "game/stand_ins/startup_services.h"
 #include "libs/game_utils/coroutine_manager.h"
 #include "libs/game_utils/di_container_extensions.h"
 

@@ -7,7 +7,6 @@
 #include "game/player_state/cards/cards_faces.h"
 #include "game/player_state/cards/boosters_faces.h"
 #include "game/player_state/duel_participants.h"
-#include "game/stand_ins/startup_services.h"
 
 namespace game::fishing::radar {
 

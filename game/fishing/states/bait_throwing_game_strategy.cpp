@@ -17,7 +17,6 @@
 #include "game/fishing/radar/radar_unlocks.h"
 #include "game/fishing/radar/target_splashes.h"
 #include "game/player_state/cards/lure_card_data.h"
-#include "game/stand_ins/startup_services.h"
 #include "game/ui/screens_neighbours.h"
 #include "platform/async/frame_awaitables.h"
 #include "platform/di/di_container.h"

@@ -16,7 +16,6 @@
 #include "game/fishing/radar/radar_field.h"
 #include "game/fishing/radar/radar_result.h"
 #include "game/fishing/radar/radar_targets.h"
-#include "game/stand_ins/startup_services.h"
 #include "game/state_machine/fishing_model.h"
 #include "platform/async/frame_awaitables.h"
 #include "platform/di/di_container.h"

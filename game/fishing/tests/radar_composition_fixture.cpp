@@ -3,7 +3,6 @@
 #include "game/fishing/radar/radar_installers.h"
 #include "game/fishing/scene/location_anchors.h"
 #include "game/player_state/cards/boosters_faces.h"
-#include "game/stand_ins/startup_services.h"
 
 namespace game::fishing::radar::testing {
 

@@ -20,7 +20,6 @@
 #include "game/player_state/cards/boosters_faces.h"
 #include "game/player_state/testing/fake_duel_participant_model.h"
 #include "game/player_state/testing/lure_cards.h"
-#include "game/stand_ins/startup_services.h"
 #include "libs/game_utils/coroutine_manager.h"
 #include "platform/engine/frame_driver.h"
 

@@ -17,7 +17,6 @@
 #include "game/player_state/duel_state_model.h"
 #include "game/player_state/user_inventory.h"
 #include "game/player_state/testing/boosters.h"
-#include "game/stand_ins/startup_services.h"
 #include "libs/foundation/capturing_log_writer.h"
 #include "platform/engine/engine_random.h"
 #include "platform/engine/game_object.h"

@@ -16,7 +16,6 @@
 #include "game/fishing/shop_faces.h"
 #include "game/player_state/shop_items.h"
 #include "game/networking/generic_popup_model.h"
-#include "game/stand_ins/startup_services.h"
 #include "game/ui/testing/duel_flow_doubles.h"
 #include "game/ui/popup_service.h"
 #include "game/ui/screens_neighbours.h"

@@ -5,6 +5,7 @@
 
 #include "game/services/analytics/app_loading_event_models.h"
 #include "game/services/analytics/app_update_event_model.h"
+#include "game/services/analytics/deep_link_event_model.h"
 #include "game/services/analytics/development_log.h"
 #include "game/services/analytics/duel_event_models.h"
 #include "game/services/analytics/economy_event_models.h"
@@ -62,6 +63,7 @@ AnalyticsSdkProvider::AnalyticsSdkProvider(std::shared_ptr<platform::di::SignalB
   Forward<ChestOpenEndAnalyticModel>();
   Forward<ChestRewardReceivedAnalyticModel>();
   Forward<AppUpdateAnalyticModel>();
+  Forward<DeepLinkReceivedModel>();
 }
 
 template <class T>

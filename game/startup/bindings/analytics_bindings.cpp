@@ -133,8 +133,6 @@ void AnalyticsInstaller::InstallBindings() {
   container.Bind<DTDLogger>().AsSingle().NonLazy();
   container.Bind<si::PlayerScreenFlowManager>().AsSingle();
   container.Install<features::system_popups::ScreenRecordingInstaller>();
-  // Headless, no push message ever arrives.
-  container.BindInterfacesTo<si::PushMessagingStandIn>().AsSingle();
 }
 namespace bindings {
 

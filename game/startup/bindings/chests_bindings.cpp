@@ -21,7 +21,6 @@
 #include "game/services/balancing/game_balancing_provider.h"
 #include "game/services/collection_rewards/collection_rewards_network_handler.h"
 #include "game/services/localisation/localisation_data_provider.h"
-#include "game/stand_ins/startup_services.h"
 #include "game/ui/rewards_claim/fly_icon_group.h"
 #include "game/ui/rewards_claim/fly_icons.h"
 #include "game/ui/rewards_claim/flying_icon_pools.h"

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "game/services/ads/testing/ads_service_double.h"
-#include "game/stand_ins/recording_startup_services.h"
+#include "game/startup/testing/recording.h"
 
 namespace game::startup::testing {
 
-class RecordedAdsService final : public services::ads::testing::AdsServiceDouble, stand_ins::Recording {
+class RecordedAdsService final : public services::ads::testing::AdsServiceDouble, Recording {
  public:
   // Unless told otherwise no ads play: every placement is unavailable and every show fails.
   explicit RecordedAdsService(stand_ins::CallLogPtr log,
@@ -43,7 +43,7 @@ class RecordedAdsService final : public services::ads::testing::AdsServiceDouble
 // the opening screen's doubling reads the day's allowance.
 class RecordedAdvertisementLimitService final : public services::ads::IAdsLimitUpdates,
                                                  public services::ads::IAdsLimitService,
-                                                 stand_ins::Recording {
+                                                 Recording {
  public:
   explicit RecordedAdvertisementLimitService(stand_ins::CallLogPtr log) : Recording(std::move(log), "AdvertisementLimitService") {}
   void Initialise(const std::shared_ptr<::Common::Protocol::Data::UserAdsDTO>& userAds,

@@ -5,11 +5,11 @@
 #include <utility>
 
 #include "game/services/app_services/app_update_model.h"
-#include "game/stand_ins/recording_startup_services.h"
+#include "game/startup/testing/recording.h"
 
 namespace game::startup::testing {
 
-class RecordingAppUpdateModel final : public services::app_services::IAppUpdateModel, stand_ins::Recording {
+class RecordingAppUpdateModel final : public services::app_services::IAppUpdateModel, Recording {
  public:
   explicit RecordingAppUpdateModel(stand_ins::CallLogPtr log) : Recording(std::move(log), "AppUpdateModel") {}
   void Initialize() override { Do("Initialize"); }

@@ -9,7 +9,7 @@
 
 #include "game/services/audio/audio_system.h"
 #include "game/services/audio/sound_packs.h"
-#include "game/stand_ins/recording_startup_services.h"
+#include "game/startup/testing/recording.h"
 
 namespace game::startup::testing {
 
@@ -17,7 +17,7 @@ namespace game::startup::testing {
 // follows the start-up's audio set-up.
 class RecordingAudioSystem final : public services::audio::IAudioSystem,
                                    public services::audio::IAudioPlayer,
-                                   stand_ins::Recording {
+                                   Recording {
  public:
   explicit RecordingAudioSystem(stand_ins::CallLogPtr log) : Recording(std::move(log), "AudioSystem") {}
   void MuteAudioGroup(const std::string& group, bool muted) override {
@@ -45,7 +45,7 @@ class RecordingAudioSystem final : public services::audio::IAudioSystem,
   std::vector<std::string> Played;
 };
 
-class RecordingSoundPack final : public services::audio::LazySoundPackProvider, stand_ins::Recording {
+class RecordingSoundPack final : public services::audio::LazySoundPackProvider, Recording {
  public:
   RecordingSoundPack(stand_ins::CallLogPtr log, std::string name)
       : LazySoundPackProvider(name), Recording(std::move(log), std::move(name)) {}

@@ -11,12 +11,12 @@
 #include "game/player_state/cards/cards_faces.h"
 #include "game/player_state/testing/lure_cards.h"
 #include "game/services/balancing/testing/no_rods.h"
-#include "game/stand_ins/recording_startup_services.h"
+#include "game/startup/testing/recording.h"
 #include "game/ui/cards/card_view_factories.h"
 
 namespace game::startup::testing {
 
-class RecordingLureCardsSystem final : public player_state::ICardsSystem, stand_ins::Recording {
+class RecordingLureCardsSystem final : public player_state::ICardsSystem, Recording {
  public:
   explicit RecordingLureCardsSystem(stand_ins::CallLogPtr log) : Recording(std::move(log), "LureCardsSystem") {}
   platform::async::Task<> FetchCards() override { return Run("FetchCards"); }
@@ -26,7 +26,7 @@ class RecordingLureCardsSystem final : public player_state::ICardsSystem, stand_
   }
 };
 
-class RecordingCardsSystemInitializer final : public ui::CardsSystemInitializer, stand_ins::Recording {
+class RecordingCardsSystemInitializer final : public ui::CardsSystemInitializer, Recording {
  public:
   explicit RecordingCardsSystemInitializer(stand_ins::CallLogPtr log)
       : CardsSystemInitializer({}, nullptr, nullptr), Recording(std::move(log), "CardsSystemInitializer") {}

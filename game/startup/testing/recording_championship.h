@@ -6,7 +6,7 @@
 #include <string>
 
 #include "game/features/championship/systems/championship_system_faces.h"
-#include "game/stand_ins/recording_startup_services.h"
+#include "game/startup/testing/recording.h"
 
 namespace game::startup::testing {
 
@@ -14,13 +14,13 @@ namespace champ = features::championship;
 
 // One of the systems start-up only initialises.
 template <class System>
-class RecordingChampionshipSystem final : public System, stand_ins::Recording {
+class RecordingChampionshipSystem final : public System, Recording {
  public:
   using Recording::Recording;
   void Initialise() override { Do("Initialise"); }
 };
 
-class RecordingChampionshipLifecycle final : public champ::IChampionshipLifecycleSystem, stand_ins::Recording {
+class RecordingChampionshipLifecycle final : public champ::IChampionshipLifecycleSystem, Recording {
  public:
   explicit RecordingChampionshipLifecycle(stand_ins::CallLogPtr log, std::string name = "Lifecycle")
       : Recording(std::move(log), std::move(name)) {}
@@ -30,7 +30,7 @@ class RecordingChampionshipLifecycle final : public champ::IChampionshipLifecycl
   }
 };
 
-class RecordingChampionshipStartSystem final : public champ::IChampionshipStartSystem, stand_ins::Recording {
+class RecordingChampionshipStartSystem final : public champ::IChampionshipStartSystem, Recording {
  public:
   explicit RecordingChampionshipStartSystem(stand_ins::CallLogPtr log) : Recording(std::move(log), "ChampionshipStartSystem") {}
   void StartChampionship(const ::Common::Protocol::Data::ChampionshipEventDataDTO& championshipEvent) override {
@@ -38,7 +38,7 @@ class RecordingChampionshipStartSystem final : public champ::IChampionshipStartS
   }
 };
 
-class RecordingChampionshipRewardsSystem final : public champ::IChampionshipRewardsSystem, stand_ins::Recording {
+class RecordingChampionshipRewardsSystem final : public champ::IChampionshipRewardsSystem, Recording {
  public:
   explicit RecordingChampionshipRewardsSystem(stand_ins::CallLogPtr log) : Recording(std::move(log), "ChampionshipRewardsSystem") {}
   void SetAvailableReward(const ::Common::Base::Types::Structs::ChampionshipIdPlace&, int32_t points) override {

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "game/player_state/chest_records.h"
-#include "game/stand_ins/recording_startup_services.h"
+#include "game/startup/testing/recording.h"
 
 namespace game::startup::testing {
 
-class RecordingChestsService final : public player_state::IChestsService, stand_ins::Recording {
+class RecordingChestsService final : public player_state::IChestsService, Recording {
  public:
   explicit RecordingChestsService(stand_ins::CallLogPtr log) : Recording(std::move(log), "ChestsService") {}
   void Setup(const std::optional<std::vector<::Common::Protocol::Data::ChestSlotDTO>>& slots) override {

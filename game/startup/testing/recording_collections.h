@@ -12,11 +12,11 @@
 #include "game/player_state/user_inventory.h"
 #include "game/services/collection_rewards/achievements_model.h"
 #include "game/services/collection_rewards/collection_rewards_model.h"
-#include "game/stand_ins/recording_startup_services.h"
+#include "game/startup/testing/recording.h"
 
 namespace game::startup::testing {
 
-class RecordingAchievementsModel final : public services::collection_rewards::AchievementsModel, stand_ins::Recording {
+class RecordingAchievementsModel final : public services::collection_rewards::AchievementsModel, Recording {
  public:
   explicit RecordingAchievementsModel(stand_ins::CallLogPtr log)
       : AchievementsModel(std::make_shared<services::collection_rewards::AchievementsData>(),
@@ -30,7 +30,7 @@ class RecordingAchievementsModel final : public services::collection_rewards::Ac
   }
 };
 
-class RecordingCollectionRewardsModel final : public services::collection_rewards::CollectionRewardsModel, stand_ins::Recording {
+class RecordingCollectionRewardsModel final : public services::collection_rewards::CollectionRewardsModel, Recording {
  public:
   RecordingCollectionRewardsModel(stand_ins::CallLogPtr log, std::shared_ptr<player_state::UserInventory> inventory)
       : CollectionRewardsModel(std::make_shared<services::collection_rewards::CollectionRewardsData>(std::move(inventory)), nullptr,
@@ -39,7 +39,7 @@ class RecordingCollectionRewardsModel final : public services::collection_reward
   void ResetRewards() override { Do("ResetRewards"); }
 };
 
-class RecordingFishCollectionsModel final : public features::collections::FishCollectionsModel, stand_ins::Recording {
+class RecordingFishCollectionsModel final : public features::collections::FishCollectionsModel, Recording {
  public:
   explicit RecordingFishCollectionsModel(stand_ins::CallLogPtr log)
       : FishCollectionsModel(std::make_shared<features::collections::FishCollectionsData>(), nullptr, nullptr, nullptr, nullptr,

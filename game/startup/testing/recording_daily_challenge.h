@@ -5,18 +5,18 @@
 // rush progress stay 0.
 #include "game/features/daily_challenge/system/daily_challenge_system.h"
 #include "game/features/daily_challenge/trackers/daily_challenge_tracker_faces.h"
-#include "game/stand_ins/recording_startup_services.h"
+#include "game/startup/testing/recording.h"
 
 namespace game::startup::testing {
 
-class RecordingDailyChallengeSystem final : public features::daily_challenge::IDailyChallengeSystem, stand_ins::Recording {
+class RecordingDailyChallengeSystem final : public features::daily_challenge::IDailyChallengeSystem, Recording {
  public:
   explicit RecordingDailyChallengeSystem(stand_ins::CallLogPtr log) : Recording(std::move(log), "DailyChallengeSystem") {}
   platform::async::Task<> Initialise() override { return Run("Initialise"); }
 };
 
 class RecordingDailyChallengeScoreTracker final : public features::daily_challenge::IPlayerDailyChallengeScoreTracker,
-                                                  stand_ins::Recording {
+                                                  Recording {
  public:
   explicit RecordingDailyChallengeScoreTracker(stand_ins::CallLogPtr log)
       : Recording(std::move(log), "PlayerDailyChallengeScoreTracker") {}

@@ -5,11 +5,11 @@
 #include <memory>
 
 #include "game/features/duels/session/duel_manager.h"
-#include "game/stand_ins/recording_startup_services.h"
+#include "game/startup/testing/recording.h"
 
 namespace game::startup::testing {
 
-class RecordingDuelSession final : public features::duels::ILastDuelInfoReceiver, stand_ins::Recording {
+class RecordingDuelSession final : public features::duels::ILastDuelInfoReceiver, Recording {
  public:
   explicit RecordingDuelSession(stand_ins::CallLogPtr log) : Recording(std::move(log), "DuelManager") {}
   void FetchLastDuelInfoAsync(const std::shared_ptr<features::duels::DuelDTO>& duelState) override {

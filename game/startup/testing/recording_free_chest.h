@@ -5,11 +5,11 @@
 #include <string>
 
 #include "game/features/chests/free_chest/free_chest_model.h"
-#include "game/stand_ins/recording_startup_services.h"
+#include "game/startup/testing/recording.h"
 
 namespace game::startup::testing {
 
-class RecordingFreeChestModel final : public features::chests::IFreeChestModel, stand_ins::Recording {
+class RecordingFreeChestModel final : public features::chests::IFreeChestModel, Recording {
  public:
   explicit RecordingFreeChestModel(stand_ins::CallLogPtr log) : Recording(std::move(log), "FreeChestModel") {}
   void Setup(int16_t chestId, int32_t availableAt, const std::optional<std::vector<features::chests::ItemValue>>&) override {

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "game/services/balancing/storage_setup_model.h"
-#include "game/stand_ins/recording_startup_services.h"
+#include "game/startup/testing/recording.h"
 
 namespace game::startup::testing {
 
-class RecordingGameBalancingSetupModel final : public services::balancing::IGameBalancingSetupModel, stand_ins::Recording {
+class RecordingGameBalancingSetupModel final : public services::balancing::IGameBalancingSetupModel, Recording {
  public:
   explicit RecordingGameBalancingSetupModel(stand_ins::CallLogPtr log) : Recording(std::move(log), "GameBalancingSetupModel") {}
   void SetupAbTestData(const std::string& branchName) override { Do("SetupAbTestData " + branchName); }

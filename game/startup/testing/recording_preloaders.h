@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "game/services/dynamic_assets/audio_object_provider.h"
-#include "game/stand_ins/recording_startup_services.h"
+#include "game/startup/testing/recording.h"
 
 namespace game::startup {
 
 template <class Provider>
-class RecordingPreloader final : public Provider, stand_ins::Recording {
+class RecordingPreloader final : public Provider, testing::Recording {
  public:
   RecordingPreloader(stand_ins::CallLogPtr log, std::string name)
       : RecordingPreloader(std::move(log), std::move(name), typename Provider::Dependencies{}) {}
@@ -23,14 +23,14 @@ class RecordingPreloader final : public Provider, stand_ins::Recording {
  private:
   template <class... D>
   RecordingPreloader(stand_ins::CallLogPtr log, std::string name, platform::di::Deps<D...>)
-      : Provider(std::shared_ptr<D>{}...), Recording(std::move(log), std::move(name)) {}
+      : Provider(std::shared_ptr<D>{}...), testing::Recording(std::move(log), std::move(name)) {}
 };
 
 // Hands out the objects it was given (none in the client).
-class RecordingAudioObjectProvider final : public services::dynamic_assets::AudioObjectProvider, stand_ins::Recording {
+class RecordingAudioObjectProvider final : public services::dynamic_assets::AudioObjectProvider, testing::Recording {
  public:
   explicit RecordingAudioObjectProvider(stand_ins::CallLogPtr log, services::audio::AudioObjects objects = {})
-      : AudioObjectProvider(nullptr), Recording(std::move(log), "AudioObjectProvider"), objects_(std::move(objects)) {}
+      : AudioObjectProvider(nullptr), testing::Recording(std::move(log), "AudioObjectProvider"), objects_(std::move(objects)) {}
   platform::async::Task<> PreloadAsync(std::vector<std::string>) override { return Run("Preload"); }
   using AudioObjectProvider::PreloadAsync;
   platform::async::Task<services::audio::AudioObjects> GetLoadedAudioObjects() override {

@@ -23,12 +23,12 @@
 #include "platform/async/cancellation.h"
 #include "platform/async/clock_timers.h"
 #include "platform/engine/main_thread_queue.h"
-#include "game/stand_ins/recording_startup_services.h"
+#include "game/startup/testing/recording.h"
 #include "game/ui/view_entries.h"
 
 namespace game::startup::testing {
 
-class RecordingQuestEventsModel final : public features::quest_events::QuestEventsModel, stand_ins::Recording {
+class RecordingQuestEventsModel final : public features::quest_events::QuestEventsModel, Recording {
  public:
   explicit RecordingQuestEventsModel(stand_ins::CallLogPtr log)
       : QuestEventsModel(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
@@ -39,7 +39,7 @@ class RecordingQuestEventsModel final : public features::quest_events::QuestEven
   }
 };
 
-class RecordingQuestEventDisplaySystem final : public features::quest_events::QuestEventDisplaySystem, stand_ins::Recording {
+class RecordingQuestEventDisplaySystem final : public features::quest_events::QuestEventDisplaySystem, Recording {
  public:
   explicit RecordingQuestEventDisplaySystem(stand_ins::CallLogPtr log)
       : QuestEventDisplaySystem(nullptr, std::make_shared<features::quest_events::QuestEventDisplayData>(), nullptr,

@@ -14,11 +14,11 @@
 #include "game/player_state/user_inventory.h"
 #include "libs/game_utils/coroutine_manager.h"
 #include "game/fishing/shop_faces.h"
-#include "game/stand_ins/recording_startup_services.h"
+#include "game/startup/testing/recording.h"
 
 namespace game::startup::testing {
 
-class RecordingOffers final : public features::shop::OffersService, stand_ins::Recording {
+class RecordingOffers final : public features::shop::OffersService, Recording {
  public:
   explicit RecordingOffers(stand_ins::CallLogPtr log) : Recording(std::move(log), "OffersService") {}
   void Setup(const UserOffers& offers, const LureOffers& lureOffers) override {
@@ -27,7 +27,7 @@ class RecordingOffers final : public features::shop::OffersService, stand_ins::R
   platform::async::Task<> FetchOffers() override { return Run("FetchOffers"); }
 };
 
-class RecordingShopItems final : public fishing::IShopItemsProvider, stand_ins::Recording {
+class RecordingShopItems final : public fishing::IShopItemsProvider, Recording {
  public:
   explicit RecordingShopItems(stand_ins::CallLogPtr log) : Recording(std::move(log), "ShopItemsProvider") {}
   void FetchAllItems() override { Do("FetchAllItems"); }

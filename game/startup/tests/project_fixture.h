@@ -35,6 +35,9 @@ inline constexpr const char* AdvertisementProd =
          "AdvertisementPlacements": [{"PlacementId": "BuyCurrencies"}, {"PlacementId": "DoubleChest"}]},
         {"AdvertisementProvider": "Test", "AdvertisementPlacements": [{"PlacementId": "Test"}]}]})";
 
+inline constexpr const char* AttributionProd =
+    R"({"$type": "AttributionConfiguration", "environment": "prod", "appToken": "testtoken123"})";
+
 // What a start-up scene of the test's own holds for the project container
 // to find; none: the real start-up scene.
 struct SceneObjects {
@@ -47,7 +50,8 @@ struct SceneObjects {
 class ProjectFixture {
  public:
   explicit ProjectFixture(std::vector<std::pair<std::string, std::string>> configurations = {{"NetCfg.json", NetworkingProd},
-                                                                                          {"AdCfg.json", AdvertisementProd}},
+                                                                                          {"AdCfg.json", AdvertisementProd},
+                                                                                          {"AttributionCfg.json", AttributionProd}},
                           std::optional<SceneObjects> objects = std::nullopt);
   ~ProjectFixture();
 

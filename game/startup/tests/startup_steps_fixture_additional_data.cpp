@@ -2,7 +2,7 @@
 // boosters service and recording features; in a unit of its own, as only
 // its tests construct the step.
 #include "game/features/cards/boosters/boosters_service.h"
-#include "game/stand_ins/recording_startup_services.h"
+#include "game/stand_ins/call_log.h"
 #include "game/startup/testing/recording_ads.h"
 #include "game/startup/startup_session_steps.h"
 #include "game/startup/testing/recording_cards.h"

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "game/features/championship/data/championship_data.h"
-#include "game/stand_ins/analytics_services.h"
+#include "game/services/app_services/push_messaging.h"
 #include "libs/foundation/log.h"
 #include "libs/game_utils/push_event_id.h"
 #include "platform/async/scheduler.h"
@@ -15,7 +15,7 @@ using platform::async::Task;
 
 ChampionshipLifecycleSystem::ChampionshipLifecycleSystem(std::shared_ptr<IChampionshipStartSystem> startSystem,
                                                          std::shared_ptr<IChampionshipLocalTriggerSystem> localTrigger,
-                                                         std::shared_ptr<stand_ins::IPushMessaging> pushMessaging,
+                                                         std::shared_ptr<services::app_services::IPushMessaging> pushMessaging,
                                                          std::shared_ptr<IChampionshipNetworkHandler> networkHandler,
                                                          std::shared_ptr<ChampionshipData> championshipData)
     : _startSystem(std::move(startSystem)),
@@ -26,13 +26,13 @@ ChampionshipLifecycleSystem::ChampionshipLifecycleSystem(std::shared_ptr<IChampi
 
 void ChampionshipLifecycleSystem::Initialise() {
   _subscriptions.Add(
-      _pushMessaging->OnDataMessageReceived.Add([this](const stand_ins::PushDataMessage& data) { DataMessageReceivedHandler(data); }));
+      _pushMessaging->OnDataMessageReceived.Add([this](const services::app_services::PushDataMessage& data) { DataMessageReceivedHandler(data); }));
   _subscriptions.Add(_localTrigger->ChampionshipTriggeredEvent.Add([this](uint8_t eventId) { OnChampionshipTriggeredLocally(eventId); }));
 }
 
 void ChampionshipLifecycleSystem::Dispose() { _subscriptions.Dispose(); }
 
-void ChampionshipLifecycleSystem::DataMessageReceivedHandler(const stand_ins::PushDataMessage& data) {
+void ChampionshipLifecycleSystem::DataMessageReceivedHandler(const services::app_services::PushDataMessage& data) {
   if (_championshipData->ChampionshipStartingInProgress()) return;
   const auto entry = data.find(std::string(ChampionshipEventArg));
   if (entry == data.end()) return;

@@ -13,7 +13,7 @@
 #include "platform/di/dependencies.h"
 #include "platform/system/disposable.h"
 
-namespace game::stand_ins {
+namespace game::services::app_services {
 class IPushMessaging;
 }
 
@@ -25,7 +25,7 @@ class ChampionshipLifecycleSystem final : public IChampionshipLifecycleSystem,
                                           public platform::IDisposable,
                                           public std::enable_shared_from_this<ChampionshipLifecycleSystem> {
  public:
-  using Dependencies = platform::di::Deps<IChampionshipStartSystem, IChampionshipLocalTriggerSystem, stand_ins::IPushMessaging,
+  using Dependencies = platform::di::Deps<IChampionshipStartSystem, IChampionshipLocalTriggerSystem, services::app_services::IPushMessaging,
                                           IChampionshipNetworkHandler, ChampionshipData>;
   using Interfaces = platform::di::Contracts<IChampionshipLifecycleSystem, ISystemInitialisable, platform::IDisposable>;
 
@@ -33,7 +33,7 @@ class ChampionshipLifecycleSystem final : public IChampionshipLifecycleSystem,
 
   ChampionshipLifecycleSystem(std::shared_ptr<IChampionshipStartSystem> startSystem,
                               std::shared_ptr<IChampionshipLocalTriggerSystem> localTrigger,
-                              std::shared_ptr<stand_ins::IPushMessaging> pushMessaging,
+                              std::shared_ptr<services::app_services::IPushMessaging> pushMessaging,
                               std::shared_ptr<IChampionshipNetworkHandler> networkHandler, std::shared_ptr<ChampionshipData> championshipData);
   ~ChampionshipLifecycleSystem() override { Dispose(); }
 
@@ -50,7 +50,7 @@ class ChampionshipLifecycleSystem final : public IChampionshipLifecycleSystem,
 
   const std::shared_ptr<IChampionshipStartSystem> _startSystem;
   const std::shared_ptr<IChampionshipLocalTriggerSystem> _localTrigger;
-  const std::shared_ptr<stand_ins::IPushMessaging> _pushMessaging;
+  const std::shared_ptr<services::app_services::IPushMessaging> _pushMessaging;
   const std::shared_ptr<IChampionshipNetworkHandler> _networkHandler;
   const std::shared_ptr<ChampionshipData> _championshipData;
   platform::CompositeDisposable _subscriptions;

@@ -23,7 +23,7 @@
 #include "game/networking/local_user_data.h"
 #include "game/services/balancing/championship/championship_balancing_storage_provider.h"
 #include "game/services/balancing/testing/no_rods.h"
-#include "game/stand_ins/analytics_services.h"
+#include "game/services/app_services/testing/raising_push_messaging.h"
 #include "libs/foundation/capturing_log_writer.h"
 #include "libs/foundation/custom_date.h"
 #include "libs/game_utils/app_events_data.h"
@@ -233,7 +233,8 @@ class LifecycleFixture : public ::testing::Test {
   std::shared_ptr<ScriptedNetworkHandler> network = std::make_shared<ScriptedNetworkHandler>();
   std::shared_ptr<RecordingBotsSystem> botsSystem = std::make_shared<RecordingBotsSystem>();
   std::shared_ptr<HeldRewards> rewards = std::make_shared<HeldRewards>(data);
-  std::shared_ptr<stand_ins::PushMessagingStandIn> push = std::make_shared<stand_ins::PushMessagingStandIn>();
+  std::shared_ptr<services::app_services::testing::RaisingPushMessaging> push =
+      std::make_shared<services::app_services::testing::RaisingPushMessaging>();
   std::shared_ptr<ChampionshipStartSystem> start = std::make_shared<ChampionshipStartSystem>(
       tables, rods, std::make_shared<ChampionshipFactory>(user, std::make_shared<FixedInfo>()),
       std::make_shared<ChampionshipBotFactory>(rods, tables), botsSystem, data);

@@ -12,7 +12,6 @@
 #include "game/services/localisation/localisation_data_provider.h"
 #include "game/state_machine/fishing_game_states.h"
 #include "game/services/ads/ads_service.h"
-#include "game/stand_ins/startup_services.h"
 #include "libs/foundation/custom_date.h"
 #include "libs/foundation/log.h"
 #include "platform/async/cancellation.h"
@@ -22,7 +21,6 @@
 namespace game::features::chests {
 
 namespace ps = player_state;
-namespace si = stand_ins;
 using ::Common::Base::Types::Enums::CurrencyItemType;
 using ::Common::Base::Types::Enums::ItemType;
 using ::Common::Base::Types::Structs::ItemTypeItemId;

@@ -9,7 +9,6 @@
 #include "game/services/ads/ads_service.h"
 #include "game/services/balancing/game_balancing_provider.h"
 #include "game/services/localisation/localisation_data_provider.h"
-#include "game/stand_ins/startup_services.h"
 #include "platform/async/cancellation.h"
 
 namespace game::features::chests {

@@ -14,7 +14,6 @@
 #include "game/services/ads/ads_service.h"
 #include "game/services/balancing/balancing_families.h"
 #include "game/services/collection_rewards/collection_rewards_network_handler.h"
-#include "game/stand_ins/startup_services.h"
 #include "game/ui/screens_data.h"
 #include "platform/async/task.h"
 
@@ -96,7 +95,7 @@ class RecordedLimits final : public services::ads::IAdsLimitUpdates {
     std::optional<int32_t> AttemptsLeft, LastAttempt;
     bool operator==(const Update&) const = default;
   };
-  void Initialise(const UserAdsPtr&, const stand_ins::OptionalList<::Common::Protocol::Data::ResourcesItemDTO>&) override {}
+  void Initialise(const UserAdsPtr&, const std::optional<std::vector<::Common::Protocol::Data::ResourcesItemDTO>>&) override {}
   void UpdateWatchedShopItems(const std::vector<::Common::Protocol::Data::ShopItemDTO>&) override {}
   void UpdatePlacementLimit(const services::ads::AdPlacement& placement, std::optional<int32_t> attemptsLeft,
                             std::optional<int32_t> lastAttempt) override {

@@ -16,7 +16,6 @@
 #include "game/services/balancing/testing/balancing_fixture.h"
 #include "game/services/localisation/localisation_data_provider.h"
 #include "game/services/localisation/storage_localisation_provider.h"
-#include "game/stand_ins/startup_services.h"
 #include "game/ui/scene_mono_controller.h"
 #include "game/ui/toolkit/input_lock.h"
 #include "libs/foundation/capturing_log_writer.h"
@@ -35,7 +34,6 @@
 namespace game::features::chests {
 namespace {
 
-namespace si = stand_ins;
 namespace ads = services::ads;
 using ::Common::Base::Types::Enums::ItemType;
 using ::Common::Base::Types::Structs::ItemValue;

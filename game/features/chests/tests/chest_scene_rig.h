@@ -16,7 +16,6 @@
 #include "game/features/chests/tests/chest_view_rigs.h"
 #include "game/fishing/scene/location_anchors.h"
 #include "game/services/ads/ads_service.h"
-#include "game/stand_ins/startup_services.h"
 #include "game/stand_ins/system_popups_services.h"
 #include "game/state_machine/fishing_game_state_machine.h"
 #include "game/ui/duel_faces.h"

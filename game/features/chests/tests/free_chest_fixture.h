@@ -18,7 +18,6 @@
 #include "game/features/chests/tests/chests_fixture.h"
 #include "game/networking/testing/counting_game_session.h"
 #include "game/services/ads/testing/ads_service_double.h"
-#include "game/stand_ins/startup_services.h"
 #include "platform/async/cancellation.h"
 #include "platform/storage/memory_preferences.h"
 #include "platform/storage/preferences_holder.h"
@@ -27,7 +26,6 @@
 namespace game::features::chests::testing {
 
 namespace ps = player_state;
-namespace si = stand_ins;
 namespace ads = services::ads;
 namespace Records = ::Common::Protocol::RequestAndResponse;
 using ::Common::Base::Types::Enums::CurrencyItemType;

@@ -28,6 +28,7 @@ namespace game::features::chests::testing {
 namespace {
 
 namespace da = services::dynamic_assets;
+namespace si = stand_ins;
 using state_machine::FishingGameStates;
 using ItemTypeItemId = ::Common::Base::Types::Structs::ItemTypeItemId;
 

@@ -14,7 +14,7 @@
 #include "game/player_state/fishing_state_model.h"
 #include "game/player_state/user_inventory.h"
 #include "game/services/collection_rewards/achievements_data.h"
-#include "game/stand_ins/analytics_services.h"
+#include "game/services/app_services/push_messaging.h"
 #include "game/ui/screens_model.h"
 #include "libs/foundation/log.h"
 #include "libs/game_utils/push_event_id.h"
@@ -36,7 +36,7 @@ using PostProcessHandler = Orvendal::Protocol::Client::OperationProcessHandler<n
 
 QuestEventsModel::QuestEventsModel(
     std::shared_ptr<QuestEventsSystemData> systemData, std::shared_ptr<IQuestEventsNetworkHandler> networkHandler,
-    std::shared_ptr<stand_ins::IPushMessaging> pushMessaging, std::shared_ptr<services::collection_rewards::IAchievementsData> achievementsData,
+    std::shared_ptr<services::app_services::IPushMessaging> pushMessaging, std::shared_ptr<services::collection_rewards::IAchievementsData> achievementsData,
     std::shared_ptr<DtoToDataCaster::Factory> dtoToDataCasterFactory, std::shared_ptr<player_state::UserInventory> userInventory,
     std::shared_ptr<IRewardStatusService> rewardStatusService,
     std::shared_ptr<networking::ApiOperationHandlerBinding> operationHandlerBinding,

@@ -46,7 +46,7 @@ class FishingStateModel;
 namespace game::ui {
 class IScreenDataLayer;
 }
-namespace game::stand_ins {
+namespace game::services::app_services {
 class IPushMessaging;
 }
 namespace game::services::collection_rewards {
@@ -65,7 +65,7 @@ class QuestEventsForcedStart;
 class QuestEventsModel : public platform::IDisposable {
  public:
   using Dependencies =
-      platform::di::Deps<QuestEventsSystemData, IQuestEventsNetworkHandler, stand_ins::IPushMessaging, services::collection_rewards::IAchievementsData,
+      platform::di::Deps<QuestEventsSystemData, IQuestEventsNetworkHandler, services::app_services::IPushMessaging, services::collection_rewards::IAchievementsData,
                          DtoToDataCaster::Factory, player_state::UserInventory, IRewardStatusService,
                          networking::ApiOperationHandlerBinding, platform::async::CancellationTokenSource,
                          INewQuestEventPersistenceModel, QuestEventsForcedStart, networking::IGlobalConfigBalancingProvider,
@@ -81,7 +81,7 @@ class QuestEventsModel : public platform::IDisposable {
   static constexpr int32_t DefaultFishingSinceRewardGot = 0;
 
   QuestEventsModel(std::shared_ptr<QuestEventsSystemData> systemData, std::shared_ptr<IQuestEventsNetworkHandler> networkHandler,
-                   std::shared_ptr<stand_ins::IPushMessaging> pushMessaging,
+                   std::shared_ptr<services::app_services::IPushMessaging> pushMessaging,
                    std::shared_ptr<services::collection_rewards::IAchievementsData> achievementsData,
                    std::shared_ptr<DtoToDataCaster::Factory> dtoToDataCasterFactory,
                    std::shared_ptr<player_state::UserInventory> userInventory,
@@ -148,7 +148,7 @@ class QuestEventsModel : public platform::IDisposable {
 
   const std::shared_ptr<QuestEventsSystemData> _systemData;
   const std::shared_ptr<IQuestEventsNetworkHandler> _networkHandler;
-  const std::shared_ptr<stand_ins::IPushMessaging> _pushMessaging;
+  const std::shared_ptr<services::app_services::IPushMessaging> _pushMessaging;
   const std::shared_ptr<services::collection_rewards::IAchievementsData> _achievementsData;
   const std::shared_ptr<DtoToDataCaster::Factory> _dtoToDataCasterFactory;
   const std::shared_ptr<player_state::UserInventory> _userInventory;

@@ -28,7 +28,7 @@
 #include "game/player_state/fishing_state_model.h"
 #include "game/player_state/user_inventory.h"
 #include "game/services/collection_rewards/testing/marker_sets.h"
-#include "game/stand_ins/analytics_services.h"
+#include "game/services/app_services/push_messaging.h"
 #include "game/ui/screens_model.h"
 #include "platform/async/cancellation.h"
 #include "platform/async/clock_timers.h"

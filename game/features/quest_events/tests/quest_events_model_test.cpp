@@ -28,7 +28,7 @@
 #include "game/player_state/testing/fake_game_balancing_provider.h"
 #include "game/player_state/user_inventory.h"
 #include "game/services/collection_rewards/testing/marker_sets.h"
-#include "game/stand_ins/analytics_services.h"
+#include "game/services/app_services/testing/raising_push_messaging.h"
 #include "game/ui/screens_model.h"
 #include "libs/foundation/capturing_log_writer.h"
 #include "libs/game_utils/app_events_data.h"
@@ -242,7 +242,8 @@ struct Rig {
       std::make_shared<platform::storage::MemoryPreferences>(), std::make_shared<platform::storage::MemoryProtectedStore>());
   std::shared_ptr<QuestEventsSystemData> systemData = std::make_shared<QuestEventsSystemData>();
   std::shared_ptr<FakeNetwork> network = std::make_shared<FakeNetwork>();
-  std::shared_ptr<stand_ins::PushMessagingStandIn> push = std::make_shared<stand_ins::PushMessagingStandIn>();
+  std::shared_ptr<services::app_services::testing::RaisingPushMessaging> push =
+      std::make_shared<services::app_services::testing::RaisingPushMessaging>();
   std::shared_ptr<services::collection_rewards::testing::MarkerSets> markers = std::make_shared<services::collection_rewards::testing::MarkerSets>();
   std::shared_ptr<PrebuiltFactory> factory = std::make_shared<PrebuiltFactory>();
   std::shared_ptr<networking::ApiOperationHandlerBinding> binding = std::make_shared<networking::ApiOperationHandlerBinding>();

@@ -43,7 +43,7 @@
 #include "game/player_state/user_inventory.h"
 #include "game/services/app_services/testing/recording_vibration_system.h"
 #include "game/services/balancing/balancing_families.h"
-#include "game/stand_ins/analytics_services.h"
+#include "game/services/app_services/push_messaging.h"
 #include "platform/async/cancellation.h"
 #include "platform/async/clock_timers.h"
 #include "platform/engine/main_thread_queue.h"

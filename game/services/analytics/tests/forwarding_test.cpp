@@ -110,6 +110,7 @@ TEST_F(ForwardingTest, EachForwardedModelReachesTheAnalyticsSdkUnderItsNameWithI
   ExpectForwarded(ChestOpenEndAnalyticModel());
   ExpectForwarded(ChestRewardReceivedAnalyticModel());
   ExpectForwarded(AppUpdateAnalyticModel("Unknown", 0, "UpdateNotAvailable", 0, -1, 0, 0));
+  ExpectForwarded(DeepLinkReceivedModel(123456789012));
 }
 
 TEST_F(ForwardingTest, InterfaceProgressionPhaseAndPropertyModelsCallNoSdk) {

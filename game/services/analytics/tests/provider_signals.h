@@ -3,6 +3,7 @@
 // the providers are made, as the application container's installer does.
 #include "game/services/analytics/app_loading_event_models.h"
 #include "game/services/analytics/app_update_event_model.h"
+#include "game/services/analytics/deep_link_event_model.h"
 #include "game/services/analytics/development_log.h"
 #include "game/services/analytics/duel_event_models.h"
 #include "game/services/analytics/economy_event_models.h"
@@ -26,7 +27,7 @@ inline void DeclareProviderSignals(platform::di::SignalBus& bus) {
                  RodHideUiAnalyticsModel, UIGameEnteredAnalyticModel, LoadingStartedAnalyticModel,
                  LoadingCompletedAnalyticModel, FishingStartAnalyticModel, FinishFishingAnalyticModel,
                  RodThrowedAnalyticModel, DuelResultAnalyticsModel, DuelStartAnalyticsModel, ItemUpgradeAnalyticModel,
-                 ChestOpenEndAnalyticModel, ChestRewardReceivedAnalyticModel, AppUpdateAnalyticModel, LoginEvent,
+                 ChestOpenEndAnalyticModel, ChestRewardReceivedAnalyticModel, AppUpdateAnalyticModel, DeepLinkReceivedModel, LoginEvent,
                  CompleteRegistrationEvent, TutorialCompletionAnalyticsModel, InitiatedCheckoutEvent>(bus);
 }
 
