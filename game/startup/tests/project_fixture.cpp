@@ -29,6 +29,7 @@
 #include "game/ui/popup_stack.h"
 #include "game/ui/system_popups/error_popup_controller.h"
 #include "game/ui/system_popups/maintenance_popup.h"
+#include "game/ui/system_popups/settings_popup.h"
 #include "libs/game_utils/detached_objects.h"
 #include "platform/assets/addressables.h"
 #include "platform/engine/application.h"
@@ -82,6 +83,7 @@ ProjectFixture::ProjectFixture(std::vector<std::pair<std::string, std::string>> 
                        {"address": "ChestSlotsScreen.prefab", "type": "template"},
                        {"address": "ChestPositionedPopup.prefab", "type": "template"},
                        {"address": "MaintenancePopup.prefab", "type": "template"},
+                       {"address": "Settings.prefab", "type": "template"},
                        {"address": "Assets/UI/Prefabs/Radar/Radar.prefab", "type": "template", "file": "Layouts/Radar/Radar.json"},
                        {"address": "Assets/UI/Prefabs/Radar/RadarIconFlyPositions.prefab", "type": "template",
                         "file": "Layouts/Radar/RadarIconFlyPositions.json"},
@@ -254,6 +256,7 @@ ProjectFixture::ProjectFixture(std::vector<std::pair<std::string, std::string>> 
   RegisterLocationLayouts();
   features::shop::RegisterShopDetailsTemplates();
   ui::RegisterMaintenancePopupTemplate();
+  ui::RegisterSettingsPopupTemplate();
   platform::engine::SceneManager::RegisterScene("ProjectContainerStartup", [this](platform::engine::Scene) {
     ++scenesBuilt;
     if (!objects_) return StartupScene::Build({});

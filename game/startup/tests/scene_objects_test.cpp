@@ -37,10 +37,13 @@
 #include "game/startup/object_installers.h"
 #include "game/startup/rod_templates.h"
 #include "game/startup/tests/scene_fixture.h"
+#include "game/ui/fishing_game_popups_navigator.h"
 #include "game/ui/popup_stack.h"
 #include "game/ui/system_popups/bad_connection_presenter.h"
 #include "game/ui/system_popups/maintenance_popup.h"
 #include "game/ui/system_popups/server_response_loader.h"
+#include "game/ui/system_popups/settings_popup.h"
+#include "game/ui/widgets/small_widgets.h"
 #include "libs/game_utils/app_events_data.h"
 #include "libs/game_utils/detached_objects.h"
 #include "libs/game_utils/di_container_extensions.h"
@@ -161,6 +164,18 @@ TEST_F(SceneInstallers, UnloadingDisposesTheScenesObjectsAndNothingOfTheProject)
   EXPECT_FALSE(probe->Disposed);
   EXPECT_EQ(Project(), project);
   EXPECT_NE(project->Resolve<IGameSessionSystem>(), nullptr);
+}
+
+// The project's popup service makes the settings popup from its template,
+// the real view injected with the project's localisation and settings.
+TEST_F(SceneInstallers, TheSettingsPopupIsTheRealViewWiredByTheProject) {
+  Load();
+  const auto popup = ui::IQbPopupNavigatorUtils::SetupAndShowPopup<ui::SettingsPopup>(
+      *Project()->Resolve<ui::IQbPopupNavigator>(), ui::QuellbayPopups::Settings, std::nullopt, {}, false, false, 0, true);
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(popup->gameObject().activeInHierarchy());
+  ASSERT_NE(popup->_graphicsDropdown, nullptr);
+  EXPECT_EQ(popup->_graphicsDropdown->options().size(), ui::SettingsPopup::GraphicsOptions().size());
 }
 
 TEST_F(SceneInstallers, ObjectContextsOfTheRodAndThePopups) {
