@@ -12,9 +12,9 @@
 #include "game/player_state/cards/rod_card_data.h"
 #include "game/startup/project_template.h"
 #include "game/stand_ins/hub_scene_services.h"
-#include "game/stand_ins/system_popups_services.h"
 #include "game/state_machine/fishing_game_state_machine.h"
 #include "game/ui/popup_convenience.h"
+#include "game/ui/system_popups/server_response_loader.h"
 #include "libs/game_utils/di_container_extensions.h"
 #include "platform/async/outside_work.h"
 #include "platform/engine/container_contexts.h"
@@ -68,7 +68,7 @@ struct ChestFlowWatch::Objects {
   std::shared_ptr<game::ui::IPopupStackManager> popups;
   std::shared_ptr<Provider<sm::FishingGameStateMachine>> machine;
   std::shared_ptr<Provider<game::fishing::FishingGameInterfaceController>> hub;
-  std::shared_ptr<game::stand_ins::ServerResponseLoaderPresenter> loader;
+  std::shared_ptr<game::ui::ServerResponseLoaderPresenter> loader;
   std::shared_ptr<fc::ChestsSlotsViewController> strip;
   std::shared_ptr<game::stand_ins::FreeChestTimerButtonView> freeButton;
   platform::DisposablePtr opened;
@@ -108,7 +108,7 @@ bool ChestFlowWatch::Update(bool roundOpen) {
     o.popups = project->TryResolve<game::ui::IPopupStackManager>();
     o.machine = project->TryResolve<Provider<sm::FishingGameStateMachine>>();
     o.hub = project->TryResolve<Provider<game::fishing::FishingGameInterfaceController>>();
-    o.loader = scene->TryResolve<game::stand_ins::ServerResponseLoaderPresenter>();
+    o.loader = scene->TryResolve<game::ui::ServerResponseLoaderPresenter>();
     o.strip = scene->TryResolve<fc::ChestsSlotsViewController>();
     o.freeButton = scene->TryResolve<game::stand_ins::FreeChestTimerButtonView>();
     if (const auto events = project->TryResolve<ps::IChestRewardModelEvents>()) {
@@ -130,7 +130,7 @@ bool ChestFlowWatch::Update(bool roundOpen) {
 
 ChestFlowSight ChestFlowWatch::Read(Objects& o, bool roundOpen) {
   ChestFlowSight sight;
-  sight.Busy = platform::async::OutsideWork::UnderWay() || (o.loader && o.loader->Wanted);
+  sight.Busy = platform::async::OutsideWork::UnderWay() || (o.loader && o.loader->IsServerResponseLoaderShowed());
   const auto machine = o.machine ? o.machine->Instance() : nullptr;
   const auto hub = o.hub ? o.hub->Instance() : nullptr;
   sight.InHub = !roundOpen && machine && machine->State() == sm::FishingGameStates::ReadyToFishing && hub &&

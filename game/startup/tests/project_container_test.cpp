@@ -28,7 +28,6 @@
 #include "game/services/balancing/rewards_claim/rewards_claim_flow_settings.h"
 #include "game/services/balancing/ui_flying_item_effect_configs.h"
 #include "game/services/localisation/localisation_data_provider.h"
-#include "game/stand_ins/popup_scene_components.h"
 #include "game/services/ads/advertisement_adapters.h"
 #include "game/startup/bindings/advertisement_bindings.h"
 #include "game/startup/build_version_model.h"
@@ -45,6 +44,7 @@
 #include "game/ui/points_vfx_controller.h"
 #include "game/ui/screen_alert_service.h"
 #include "game/ui/ui_builder/ui_root_carcase_model_provider.h"
+#include "game/ui/system_popups/error_popup_controller.h"
 #include "libs/game_utils/detached_objects.h"
 #include "platform/assets/addressables.h"
 #include "platform/engine/application.h"
@@ -61,7 +61,6 @@ namespace {
 
 namespace fs = std::filesystem;
 namespace di = platform::di;
-namespace si = game::stand_ins;
 using platform::engine::GameObject;
 using platform::engine::ProjectContextComponent;
 using ShopItemType = ::Common::Base::Types::Enums::ShopItemType;
@@ -114,6 +113,8 @@ TEST_F(ProjectContainer, BuildsHeadlessAndResolvesEveryContract) {
       project->Resolve<services::location_loading::IUiRootUiCarcaseModelProvider>());
   ASSERT_NE(uiRoot, nullptr);
   EXPECT_EQ(uiRoot->PopupsLayerRoot()->name(), "Popups");
+  // The error panel is the one the start-up scene holds.
+  EXPECT_EQ(project->Resolve<ui::ErrorPopupController>()->gameObject().name(), "ErrorPopup");
   // The popups' texts come from the one localisation, which the container keeps.
   const auto localisation = project->Resolve<services::localisation::LocalisationDataProvider>();
   EXPECT_EQ(project->Resolve<networking::ILocalisationDataProvider>().get(), localisation.get());

@@ -17,7 +17,6 @@
 #include <nlohmann/json.hpp>
 
 #include "game/services/balancing/radar/radar_settings_assets.h"
-#include "game/stand_ins/popup_scene_components.h"
 #include "game/startup/audio_installers.h"
 #include "game/startup/cancellation_service.h"
 #include "game/startup/cards_menu_widget_adapters.h"
@@ -28,6 +27,9 @@
 #include "game/startup/quellbay_project_installer.h"
 #include "game/startup/startup_scene.h"
 #include "game/ui/popup_stack.h"
+#include "game/ui/system_popups/error_popup_controller.h"
+#include "game/ui/system_popups/maintenance_popup.h"
+#include "game/ui/system_popups/settings_popup.h"
 #include "libs/game_utils/detached_objects.h"
 #include "platform/assets/addressables.h"
 #include "platform/engine/application.h"
@@ -80,6 +82,8 @@ ProjectFixture::ProjectFixture(std::vector<std::pair<std::string, std::string>> 
                        {"address": "LevelUpRewardCard.prefab", "type": "template"},
                        {"address": "ChestSlotsScreen.prefab", "type": "template"},
                        {"address": "ChestPositionedPopup.prefab", "type": "template"},
+                       {"address": "MaintenancePopup.prefab", "type": "template"},
+                       {"address": "Settings.prefab", "type": "template"},
                        {"address": "Assets/UI/Prefabs/Radar/Radar.prefab", "type": "template", "file": "Layouts/Radar/Radar.json"},
                        {"address": "Assets/UI/Prefabs/Radar/RadarIconFlyPositions.prefab", "type": "template",
                         "file": "Layouts/Radar/RadarIconFlyPositions.json"},
@@ -251,11 +255,13 @@ ProjectFixture::ProjectFixture(std::vector<std::pair<std::string, std::string>> 
   features::duels::screens::RegisterDuelPopupTemplates();
   RegisterLocationLayouts();
   features::shop::RegisterShopDetailsTemplates();
+  ui::RegisterMaintenancePopupTemplate();
+  ui::RegisterSettingsPopupTemplate();
   platform::engine::SceneManager::RegisterScene("ProjectContainerStartup", [this](platform::engine::Scene) {
     ++scenesBuilt;
     if (!objects_) return StartupScene::Build({});
     if (objects_->errorPopup)
-      platform::engine::GameObject::Create("ErrorPopup")->AddComponent<stand_ins::ErrorPopupController>();
+      ui::MakeErrorPopup();
     platform::engine::GameObject::Create("LoadingView")->AddComponent<LoadingViewObject>();
     for (int layer : objects_->layerRoots) {
       auto root = platform::engine::GameObject::Create("Layer " + std::to_string(layer));
