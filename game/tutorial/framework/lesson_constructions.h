@@ -41,7 +41,7 @@
 #include "game/features/collections/fish_collections_tutorial_model.h"
 #include "game/services/collection_rewards/collection_rewards_data.h"
 #include "game/features/duels/screens/duel_lure_cards.h"
-#include "game/stand_ins/duel_tutorial_screen.h"
+#include "game/ui/main_screen/tutorial_screens.h"
 #include "game/features/duels/states/duel_chest_mechanics.h"
 #include "game/features/rod_selector/button/rod_selector_button_view.h"
 #include "game/features/rod_selector/views/rod_selector_view.h"
