@@ -12,7 +12,8 @@ void BindTutorialScreenPage(platform::di::DiContainer& container, const std::sha
   auto page = Quellbay::Utils::Filled(field, "TutorialScreenInstaller", name);
   container.Bind<TPage>()
       .FromMethod([page](platform::di::InjectContext& context) { return Quellbay::Utils::Injected(*context.Container, page); })
-      .AsSingle();
+      .AsSingle()
+      .NonLazy();
 }
 
 }  // namespace

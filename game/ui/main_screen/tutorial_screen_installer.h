@@ -1,7 +1,8 @@
 #pragma once
 // The scene's part of the explanation pages: the three laid-out pages, each
-// bound as itself and injected by the container that first resolves it. An
-// empty field fails the build and names itself.
+// bound as itself and injected with the scene's container, so that its
+// texts are there before anyone opens it. An empty field fails the build and
+// names itself.
 #include <memory>
 
 #include "platform/engine/container_contexts.h"

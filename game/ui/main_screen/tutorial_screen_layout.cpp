@@ -12,10 +12,10 @@
 
 namespace game::ui {
 
-namespace {
-
 namespace engine = platform::engine;
 namespace widgets = platform::ui;
+
+namespace {
 
 std::shared_ptr<engine::GameObject> TutorialScreenObject(const std::string& name, engine::Transform* parent, bool active = true) {
   auto object = engine::GameObject::Create(name, parent);

@@ -187,7 +187,7 @@ TEST_F(InfoPages, EachPageShowsItsTextsAndTheDuelPageTheCurrentDuelsDuration) {
   }
 }
 
-TEST_F(InfoPages, TheInstallerBindsTheThreeLaidOutPagesInjectedAndNamesAnEmptyField) {
+TEST_F(InfoPages, TheInstallerBindsTheThreeLaidOutPagesInjectedWithTheSceneAndNamesAnEmptyField) {
   auto templateRoot = MakeTutorialScreenLayout(nlohmann::json::object());
   auto placed = engine::Instantiate(*templateRoot);
   auto installer = placed->GetComponentInChildren<TutorialScreenInstaller>(true);
@@ -197,6 +197,10 @@ TEST_F(InfoPages, TheInstallerBindsTheThreeLaidOutPagesInjectedAndNamesAnEmptyFi
   container->Bind<networking::ILocalisationDataProvider>().FromInstance(std::static_pointer_cast<networking::ILocalisationDataProvider>(texts));
   container->Bind<services::balancing::GameBalancingProvider>().FromInstance(facade);
   installer->InstallInto(*container);
+  container->ResolveRoots();
+  // Injected with the scene, before anyone asks for them.
+  EXPECT_EQ(installer->_starTutorialScreenController->_header->text(), "<StarTutorialScreenHeader>");
+  EXPECT_EQ(installer->_expTutorialScreenController->_header->text(), "<ExpTutorialScreenHeader>");
   auto page = container->Resolve<DuelTutorialScreenController>();
   EXPECT_EQ(page, installer->_duelTutorialScreenController);
   EXPECT_EQ(&page->gameObject().transform().parent()->gameObject(), &installer->gameObject());
