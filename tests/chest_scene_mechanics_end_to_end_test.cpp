@@ -102,8 +102,8 @@ TEST_F(ChestSceneEndToEnd, AReadyChestOpensAtATapWithoutAPopupAndItsClaimAsksFor
     EXPECT_FALSE(scene_->slots.InputLocked());
     EXPECT_EQ(scene_->popupsOpened, opened + 1);
     EXPECT_EQ(handedOnAtFrame, openedAtFrame + 1) << "handed to the opening on the next frame";
-    EXPECT_TRUE(scene_->bar->AvatarShown);
-    EXPECT_TRUE(scene_->bar->PlusButtonsOn);
+    EXPECT_TRUE(scene_->bar->_avatarsRoot->activeSelf());
+    EXPECT_TRUE(game::ui::testing::PlusButtonsOn(*scene_->bar));
     EXPECT_TRUE(scene_->SlotsScreenShown()) << "until the rewards are claimed";
 
     const auto rewards = ClaimQueued();

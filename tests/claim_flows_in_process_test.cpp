@@ -39,6 +39,7 @@
 #include "game/startup/bindings/reward_bindings.h"
 #include "game/startup/bindings/view_entry_binders.h"
 #include "game/ui/page_systems.h"
+#include "game/ui/testing/resources_bar_rig.h"
 #include "game/ui/view_entry_systems.h"
 #include "game/state_machine/fishing_game_states.h"
 #include "game/ui/cards/card_view_layouts.h"
@@ -226,13 +227,9 @@ class ClaimFlowsInProcess : public ::testing::Test {
   std::vector<std::string> Errors() const { return logWriter_->Texts(Orvendal::Logger::CapturingLogWriter::Op::Error); }
   // The scene's resources bar, where the currencies land.
   void BuildResourcesBar() {
-    auto object = engine::GameObject::Create("ResourcesBar");
-    object->AddComponent<engine::RectTransform>();
-    bar_ = object->AddComponent<ui::ResourcesModelViewController>();
-    bar_->SoftCurrencyIcon = engine::GameObject::Create("Soft", &object->transform())->AddComponent<engine::RectTransform>();
-    bar_->SoftCurrencyIcon->SetPosition({-300, 900, 0});
-    bar_->HardCurrencyIcon = engine::GameObject::Create("Hard", &object->transform())->AddComponent<engine::RectTransform>();
-    bar_->HardCurrencyIcon->SetPosition({300, 900, 0});
+    bar_ = game::ui::testing::MakeCurrenciesBar();
+    bar_->_softCurrencyIcon->SetPosition({-300, 900, 0});
+    bar_->_hardCurrencyIcon->SetPosition({300, 900, 0});
   }
   // The flow popups' lines of the popup log, in order.
   std::vector<std::string> FlowPopupLines() const {

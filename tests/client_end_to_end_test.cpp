@@ -181,6 +181,34 @@ TEST_F(ClientEndToEnd, EachRunLogsTheCompletedSignInWithItsReloadCount) {
   }
 }
 
+// The build's two versions are logged as the project is built, the server's
+// with the headless platform number 0, and each game entry asks the store
+// once for an update, whose headless answer sends one update event after
+// Play. A fresh folder has no stored build, so the build counts as new; a new
+// guest's first sign-in clears the preferences, the stored build with them,
+// so the second run counts it as new again and only the third starts the
+// build it finds stored.
+TEST_F(ClientEndToEnd, EachRunLogsTheBuildsVersionsAndSendsOneUpdateEventAfterPlay) {
+  ASSERT_EQ(RunCommand("'" + fs::path(CLIENT_PATH).string() + "' --version"), 0) << output_;
+  ASSERT_TRUE(output_.starts_with("client ")) << output_;
+  const std::string version = output_.substr(7, output_.find('\n') - 7);
+  ASSERT_EQ(std::count(version.begin(), version.end(), '.'), 2) << version;
+  for (const bool newBuild : {true, true, false}) {
+    SCOPED_TRACE(newBuild ? "a new build" : "the stored build");
+    ASSERT_EQ(Run("--log-level Info"), 0) << output_;
+    EXPECT_EQ(Count("[VersioningService] New version detected:"), newBuild ? 1 : 0) << output_;
+    if (newBuild) {
+      EXPECT_TRUE(Printed("\n[VersioningService] New version detected: ->" + version + "\n")) << output_;
+    }
+    EXPECT_TRUE(Printed("\n[VersioningService] VisibleVersion:" + version + " ServerOrientedVersion:" + version + ".0\n"))
+        << output_;
+    const size_t play = output_.find("\nPlay\n");
+    ASSERT_NE(play, std::string::npos) << output_;
+    EXPECT_EQ(Count("[AnalyticsSdk] Log tc_appUpdateInfo "), 1) << output_;
+    EXPECT_GT(output_.find("\n[AnalyticsSdk] Log tc_appUpdateInfo "), play) << output_;
+  }
+}
+
 // Stored settings are applied at start-up and kept: a muted music group and
 // automatic quality start the performance tracking, and neither the audio,
 // the settings nor the quality code reports an error. (A new guest's first

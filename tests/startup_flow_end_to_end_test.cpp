@@ -30,6 +30,7 @@
 #include "game/services/localisation/localisation_data_provider.h"
 #include "game/services/localisation/measurement_provider.h"
 #include "game/services/localisation/storage_localisation_provider.h"
+#include "game/startup/testing/recording_app_update_model.h"
 #include "game/startup/testing/recording_quest_events.h"
 #include "game/startup/testing/recording_cards.h"
 #include "game/startup/testing/recording_championship.h"
@@ -413,7 +414,8 @@ class StartupFlowEndToEnd : public EndToEndTest {
 
   void BindStandIns(platform::di::DiContainer& c, bool recordedLocations = true) {
     c.Bind<si::IIntegratedService>().FromInstance(std::make_shared<si::RecordingIntegratedService>(log_, "IntegratedService"));
-    c.Bind<si::IAppUpdateModel>().FromInstance(std::make_shared<si::RecordingAppUpdateModel>(log_));
+    c.Bind<game::services::app_services::IAppUpdateModel>().FromInstance(
+        std::make_shared<game::startup::testing::RecordingAppUpdateModel>(log_));
     c.Bind<game::services::balancing::IGameBalancingSetupModel>().FromInstance(
         std::make_shared<game::startup::testing::RecordingGameBalancingSetupModel>(log_));
     c.Bind<game::services::ads::IAdsService>().FromInstance(std::make_shared<game::startup::testing::RecordedAdsService>(log_));

@@ -19,7 +19,6 @@
 namespace client {
 
 namespace gs = game::startup;
-namespace si = game::stand_ins;
 namespace net = game::networking;
 
 struct StartupWatch::Project {
@@ -41,7 +40,7 @@ struct StartupWatch::Project {
   std::vector<bool> stepEnded;
   // The popup last answered, so one on screen for several frames is answered once.
   std::shared_ptr<net::GenericPopupModel> answered;
-  std::shared_ptr<si::MaintenancePopupModel> maintenanceShown;
+  std::shared_ptr<net::MaintenancePopupModel> maintenanceShown;
   bool entered = false;
   // The popup service's shown and closed announcements.
   std::vector<platform::DisposablePtr> popupEvents;

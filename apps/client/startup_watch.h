@@ -19,9 +19,6 @@ class LoadingViewController;
 class StartupFlowData;
 class StartupFlowModel;
 }  // namespace game::startup
-namespace game::stand_ins {
-class MaintenancePopupModel;
-}  // namespace game::stand_ins
 namespace game::ui {
 class StartButtonsViewEntryData;
 }  // namespace game::ui

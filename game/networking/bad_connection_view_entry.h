@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "game/networking/generic_popup_model.h"
-#include "game/stand_ins/bad_connection_view_entry.h"
+#include "game/networking/maintenance_popup_model.h"
 #include "libs/game_utils/view_entry_bases.h"
 #include "platform/di/dependencies.h"
 
@@ -16,7 +16,7 @@ namespace game::networking {
 // Models compare by identity: the same text in a new model is a new popup.
 struct BadConnectionViewEntryState {
   std::shared_ptr<::game::networking::GenericPopupModel> GenericPopupModel;
-  std::shared_ptr<stand_ins::MaintenancePopupModel> MaintenancePopup;
+  std::shared_ptr<::game::networking::MaintenancePopupModel> MaintenancePopup;
   bool operator==(const BadConnectionViewEntryState&) const = default;
 };
 
@@ -32,7 +32,7 @@ class BadConnectionViewEntrySystem final : public Quellbay::Utils::ViewEntrySyst
     _data->WriteState().SetValue({std::move(model), nullptr});
   }
   void HideBadConnectionPopup() { _data->WriteState().SetValue({nullptr, _data->State().Value().MaintenancePopup}); }
-  void ShowMaintenancePopup(std::shared_ptr<stand_ins::MaintenancePopupModel> model) {
+  void ShowMaintenancePopup(std::shared_ptr<::game::networking::MaintenancePopupModel> model) {
     _data->WriteState().SetValue({nullptr, std::move(model)});
   }
   void HideMaintenancePopup() { _data->WriteState().SetValue({_data->State().Value().GenericPopupModel, nullptr}); }

@@ -89,7 +89,7 @@ Task<void> NetworkingErrorHandlingService::ShowBadConnectionPopup(const std::str
 }
 
 Task<void> NetworkingErrorHandlingService::ShowMaintenancePopup(CancellationToken token) {
-  auto model = std::make_shared<stand_ins::MaintenancePopupModel>();
+  auto model = std::make_shared<networking::MaintenancePopupModel>();
   model->title = TryGetLocalisation("Maintenance", MaintenanceTitleKey);
   model->content = TryGetLocalisation("NewVersion", MaintenanceKey);
   return ShowGenericPopupAsync(std::move(token), Kind::Maintenance, {nullptr, std::move(model)}, nullptr);

@@ -93,7 +93,7 @@ class NetworkingErrorHandlingService final : public INetworkErrorHandler,
   const platform::reactive::IReadOnlyReactiveProperty<ErrorPopupKind>& ShownPopupKind() const { return *_shownPopupKind; }
 
  private:
-  using Models = std::pair<std::shared_ptr<networking::GenericPopupModel>, std::shared_ptr<stand_ins::MaintenancePopupModel>>;
+  using Models = std::pair<std::shared_ptr<networking::GenericPopupModel>, std::shared_ptr<networking::MaintenancePopupModel>>;
 
   platform::async::Task<void> ShowGenericErrorPopup(const ErrorPopupContent& content, platform::async::CancellationToken token);
   platform::async::Task<void> ShowBadConnectionPopup(const std::string& title, platform::async::CancellationToken token);

@@ -1,6 +1,6 @@
 #pragma once
 // Stand-ins for the analytics, SDK bridges and app services subsystem, which replaces them with
-// its SDK services, versioning, vibrations, app update and analytics. They only exist to be bound, unless start-up calls them.
+// its SDK services, app update and analytics. They only exist to be bound, unless start-up calls them.
 #include <map>
 #include <string>
 #include <vector>
@@ -9,56 +9,11 @@
 #include "game/stand_ins/recording_startup_services.h"
 #include "platform/di/di_container.h"
 #include "platform/di/factory.h"
-#include "platform/engine/application.h"
-#include "platform/engine/log_console.h"
 #include "platform/system/disposable.h"
 #include "platform/system/event.h"
 
 namespace game::stand_ins {
 
-// The application version the server reads: the first three parts of the
-// version, a point and the platform number (0 headless).
-class VersioningService final {
- public:
-  using Dependencies = platform::di::Deps<>;
-  VersioningService() : ServerOrientedVersion(FromVersion(platform::engine::Application::version())) {}
-  const std::string ServerOrientedVersion;
-
- private:
-  static std::string FromVersion(const std::string& version) {
-    std::vector<std::string> parts;
-    for (size_t start = 0;;) {
-      size_t dot = version.find('.', start);
-      parts.push_back(version.substr(start, dot - start));
-      if (dot == std::string::npos) break;
-      start = dot + 1;
-    }
-    std::string cut = version;
-    if (parts.size() == 3 || parts.size() == 4) {
-      cut = parts[0] + "." + parts[1] + "." + parts[2];
-    } else {
-      platform::engine::EngineLog::LogError("[VersioningService] Can't parse current version:" + version);
-    }
-    return cut + ".0";
-  }
-};
-enum class HapticType : int32_t { Light = 1, Medium = 2, Heavy = 3 };
-class IVibrationSystem {
- public:
-  virtual ~IVibrationSystem() = default;
-  // Plays only while the player's vibration setting is on.
-  virtual void Haptic(HapticType type) = 0;
-};
-// Headless there is nothing to vibrate.
-class VibrationsSystem final : public IVibrationSystem {
- public:
-  using Interfaces = platform::di::Contracts<IVibrationSystem>;
-  void Haptic(HapticType /*type*/) override {}
-};
-class AppUpdateInstaller final : public platform::di::Installer {
- public:
-  void InstallBindings() override { BindRecording<IAppUpdateModel, RecordingAppUpdateModel>(Container()); }
-};
 class DeepLinkInstaller final : public platform::di::Installer {
  public:
   void InstallBindings() override {}
@@ -137,10 +92,6 @@ class CurrencyEventsInstaller final : public platform::di::Installer {
  public:
   void InstallBindings() override {}
 };
-class AppUpdateEventsInstaller final : public platform::di::Installer {
- public:
-  void InstallBindings() override {}
-};
 class QuestEventsAnalyticsInstaller final : public platform::di::Installer {
  public:
   void InstallBindings() override {}
@@ -150,10 +101,6 @@ class ChampionshipAnalyticsInstaller final : public platform::di::Installer {
   void InstallBindings() override {}
 };
 class AdvertisementAnalyticsInstaller final : public platform::di::Installer {
- public:
-  void InstallBindings() override {}
-};
-class ScreenRecordingInstaller final : public platform::di::Installer {
  public:
   void InstallBindings() override {}
 };

@@ -9,13 +9,6 @@
 namespace game::stand_ins {
 
 class ChestInfoSpriteProvider final {};
-class PlayerExperienceConverter final {};
-class RateUsData final {};
-class RateUsSystem final {};
-class UserFeedbackInstaller final : public platform::di::Installer {
- public:
-  void InstallBindings() override {}
-};
 class ChestInfoSpriteNameProvider final {};
 
 }  // namespace game::stand_ins

@@ -32,12 +32,6 @@ class RecordingIntegratedService final : public IIntegratedService, Recording {
   using Recording::Recording;
   Task<> Initialise() override { return Run("Initialise"); }
 };
-class RecordingAppUpdateModel final : public IAppUpdateModel, Recording {
- public:
-  explicit RecordingAppUpdateModel(CallLogPtr log) : Recording(std::move(log), "AppUpdateModel") {}
-  void Initialize() override { Do("Initialize"); }
-  Task<> FetchAppUpdateInfo() override { return Run("FetchAppUpdateInfo"); }
-};
 
 
 }  // namespace game::stand_ins

@@ -38,11 +38,5 @@ class IIntegratedService {
   virtual ~IIntegratedService() = default;
   virtual Task<> Initialise() = 0;
 };
-class IAppUpdateModel {
- public:
-  virtual ~IAppUpdateModel() = default;
-  virtual void Initialize() = 0;
-  virtual Task<> FetchAppUpdateInfo() = 0;
-};
 
 }  // namespace game::stand_ins

@@ -8,6 +8,7 @@
 #include "game/features/shop/views/shop_details_layouts.h"
 #include "game/features/shop/views/shop_item_layouts.h"
 #include "game/features/shop/views/shop_layouts.h"
+#include "game/features/system_popups/system_popups_layouts.h"
 #include "game/ui/popup_service.h"
 #include "game/ui/popups/generic_popup.h"
 #include "game/ui/popups/positioned_popup.h"
@@ -41,8 +42,7 @@ void RegisterPopupTemplates() {
   features::chests::RegisterChestPopupTemplates();
   features::shop::RegisterShopItemViewTemplates();
   features::shop::RegisterShopTabPageTemplates();
-  RegisterPopupTemplate<UserFeedbackPopupController>("UserFeedbackPopup");
-  RegisterPopupTemplate<SurveyPopupController>("SurveyPopup");
+  features::system_popups::RegisterSystemPopupTemplates();
   RegisterPopupTemplate<MaintenancePopupController>("MaintenancePopup");
   features::championship::RegisterChampionshipPopupTemplates();
   features::cards_menu::RegisterRodsMenuTemplate(RodsMenuWidgets());

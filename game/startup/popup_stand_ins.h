@@ -23,8 +23,6 @@ using features::cards_menu::LuresMenuView;
 #define ORV_STAND_IN_VIEW(Name)                     \
   class Name final : public ui::BaseViewController { \
   };
-ORV_STAND_IN_VIEW(UserFeedbackPopupController)
-ORV_STAND_IN_VIEW(SurveyPopupController)
 ORV_STAND_IN_VIEW(MaintenancePopupController)
 #undef ORV_STAND_IN_VIEW
 

@@ -104,7 +104,7 @@ Task<> LoadLocationStrategy::RunOperation() {
 void FinalStartupStep::RunOperation() { EnterAndFetchUpdateInfo(_appEventsData, _appUpdateModel).Forget(); }
 
 Task<> FinalStartupStep::EnterAndFetchUpdateInfo(std::shared_ptr<AppEventsData> appEventsData,
-                                                 std::shared_ptr<si::IAppUpdateModel> appUpdateModel) {
+                                                 std::shared_ptr<services::app_services::IAppUpdateModel> appUpdateModel) {
   appEventsData->OnGameEntered.Trigger();
   co_await appUpdateModel->FetchAppUpdateInfo();
 }

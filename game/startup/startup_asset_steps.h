@@ -11,11 +11,11 @@
 
 #include "game/networking/environment_controller.h"
 #include "game/player_state/player_state_model.h"
+#include "game/services/app_services/app_update_model.h"
 #include "game/services/dynamic_assets/addressable_sprite_factory.h"
 #include "game/services/dynamic_assets/audio_object_provider.h"
 #include "game/services/dynamic_assets/sprite_providers.h"
 #include "game/services/location_loading/location_loading_strategy.h"
-#include "game/stand_ins/startup_services.h"
 #include "game/startup/progress_steps.h"
 #include "game/startup/startup_flow_data.h"
 #include "game/ui/cards/card_view_factories.h"
@@ -28,7 +28,6 @@ class LazySoundPackProvider;
 
 namespace game::startup {
 
-namespace si = game::stand_ins;
 namespace sa = game::services::audio;
 namespace da = game::services::dynamic_assets;
 using platform::di::All;
@@ -193,9 +192,9 @@ class LoadLocationStrategy final : public BaseAsyncStep {
 class FinalStartupStep final : public BaseSyncStep {
  public:
   static constexpr std::string_view StepName = "FinalStartupStep";
-  using Dependencies = Deps<AppEventsData, si::IAppUpdateModel>;
+  using Dependencies = Deps<AppEventsData, services::app_services::IAppUpdateModel>;
 
-  FinalStartupStep(std::shared_ptr<AppEventsData> appEventsData, std::shared_ptr<si::IAppUpdateModel> appUpdateModel)
+  FinalStartupStep(std::shared_ptr<AppEventsData> appEventsData, std::shared_ptr<services::app_services::IAppUpdateModel> appUpdateModel)
       : BaseSyncStep(StepName), _appEventsData(std::move(appEventsData)), _appUpdateModel(std::move(appUpdateModel)) {}
 
  protected:
@@ -205,10 +204,10 @@ class FinalStartupStep final : public BaseSyncStep {
 
  private:
   static Task<> EnterAndFetchUpdateInfo(std::shared_ptr<AppEventsData> appEventsData,
-                                        std::shared_ptr<si::IAppUpdateModel> appUpdateModel);
+                                        std::shared_ptr<services::app_services::IAppUpdateModel> appUpdateModel);
 
   std::shared_ptr<AppEventsData> _appEventsData;
-  std::shared_ptr<si::IAppUpdateModel> _appUpdateModel;
+  std::shared_ptr<services::app_services::IAppUpdateModel> _appUpdateModel;
 };
 
 }  // namespace game::startup

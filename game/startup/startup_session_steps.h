@@ -21,6 +21,7 @@
 #include "game/player_state/cards/cards_faces.h"
 #include "game/player_state/chest_records.h"
 #include "game/services/ads/ads_service.h"
+#include "game/services/app_services/app_update_model.h"
 #include "game/services/balancing/storage_setup_model.h"
 #include "game/stand_ins/startup_services.h"
 #include "game/startup/all_startup_data.h"
@@ -86,10 +87,10 @@ class StartupBaseInitStep final : public BaseAsyncStep {
 class CustomSdkSetup final : public BaseAsyncStep {
  public:
   static constexpr std::string_view StepName = "CustomSdkSetup";
-  using Dependencies = Deps<All<si::IIntegratedService>, si::IAppUpdateModel>;
+  using Dependencies = Deps<All<si::IIntegratedService>, services::app_services::IAppUpdateModel>;
 
   CustomSdkSetup(std::vector<std::shared_ptr<si::IIntegratedService>> integratedServices,
-                 std::shared_ptr<si::IAppUpdateModel> appUpdateModel)
+                 std::shared_ptr<services::app_services::IAppUpdateModel> appUpdateModel)
       : BaseAsyncStep(StepName), _integratedServices(std::move(integratedServices)), _appUpdateModel(std::move(appUpdateModel)) {}
 
  protected:
@@ -97,7 +98,7 @@ class CustomSdkSetup final : public BaseAsyncStep {
 
  private:
   std::vector<std::shared_ptr<si::IIntegratedService>> _integratedServices;
-  std::shared_ptr<si::IAppUpdateModel> _appUpdateModel;
+  std::shared_ptr<services::app_services::IAppUpdateModel> _appUpdateModel;
 };
 
 class InitOrvendalStuffStep final : public BaseSyncStep {

@@ -220,13 +220,17 @@ TEST_F(ProtocolWire, SecretsAreMaskedInLogTextOnly) {
   connect.AuthParams = "secret-params";
   SendUserFeedbackRequest feedback;
   feedback.Email = "secret@mail";
-  feedback.UserName = "player";
+  feedback.UserName = "secret-name";
+  feedback.Message = "secret message";
   for (const std::string& text : {IBaseDTOExt::IBaseDTOToString(response), IBaseDTOExt::IBaseDTOToString(connect),
                                   IBaseDTOExt::IBaseDTOToString(feedback)}) {
     EXPECT_EQ(text.find("secret"), std::string::npos) << text;
     EXPECT_NE(text.find("***"), std::string::npos) << text;
   }
-  EXPECT_NE(IBaseDTOExt::IBaseDTOToString(feedback).find("player"), std::string::npos);
+  // What a player writes is theirs: the whole text keeps it, no log line does.
+  const std::string fullFeedback = BaseLibrary::GetValue<SendUserFeedbackRequest>()->ToViewString(feedback);
+  for (const char* kept : {"secret-name", "secret@mail", "secret message"})
+    EXPECT_NE(fullFeedback.find(kept), std::string::npos) << fullFeedback;
 }
 
 TEST_F(ProtocolWire, SubclassedRequestsResolveAsThemselves) {

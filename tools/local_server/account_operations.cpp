@@ -17,6 +17,11 @@ namespace Records = Common::Protocol::RequestAndResponse;
 namespace Enums = Common::Base::Types::Enums;
 
 constexpr size_t kMaxNameCharacters = 20;
+// What one feedback may hold, in characters: a player's name, an e-mail
+// address at its longest, and a message.
+constexpr size_t kMaxFeedbackNameCharacters = 64;
+constexpr size_t kMaxFeedbackEmailCharacters = 254;
+constexpr size_t kMaxFeedbackMessageCharacters = 4000;
 // Older feedback files of a player are overwritten, so one player cannot fill the disk.
 constexpr int32_t kKeptFeedback = 100;
 
@@ -33,6 +38,20 @@ bool IsValidName(std::string_view name) {
     if ((byte & 0xC0) != 0x80) ++characters;
   }
   return characters <= kMaxNameCharacters;
+}
+
+// Characters of valid UTF-8, the only text the decoder hands over.
+size_t Characters(std::string_view text) {
+  size_t characters = 0;
+  for (const char c : text)
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++characters;
+  return characters;
+}
+
+bool FitsFeedback(const Records::SendUserFeedbackRequest& request) {
+  return Characters(request.UserName.value_or("")) <= kMaxFeedbackNameCharacters &&
+         Characters(request.Email.value_or("")) <= kMaxFeedbackEmailCharacters &&
+         Characters(request.Message.value_or("")) <= kMaxFeedbackMessageCharacters;
 }
 
 // "Guest <digits>" names are the players' made-up names: another player's is not free.
@@ -78,6 +97,7 @@ HttpReply UserInfoUpdate(const OperationCall& call) {
 HttpReply SendUserFeedback(const OperationCall& call) {
   const auto* request = call.Request<Records::SendUserFeedbackRequest>();
   if (!request) return call.Failure("No feedback");
+  if (!FitsFeedback(*request)) return call.Failure(CustomErrorCode::SendUserFeedbackFailed, "The feedback is too long");
   const std::filesystem::path folder = call.Services.Players.Folder() / "feedback";
   Records::SendUserFeedbackResponse response;
   call.Services.Players.Update(call.UserId, [&](PlayerState& state) {

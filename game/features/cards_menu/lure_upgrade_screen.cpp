@@ -135,14 +135,14 @@ void LureUpgradeScreen::Show() {
   if (!_resourcesController) return;
   _resourcesController->Show(_canvas ? _canvas->sortingOrder() : 0, false);
   // The experience gained is drawn when the flying icon arrives.
-  _resourcesController->PlayerInfo().GetProgressBar().SwitchToManualUpdate();
+  _resourcesController->multiplyPlayerInfo().GetProgressBar()->SwitchToManualUpdate();
 }
 
 void LureUpgradeScreen::Hide(bool skipAnimation) {
   ModelViewController::Hide(skipAnimation);
   if (!_resourcesController) return;
   _resourcesController->Hide(true);
-  _resourcesController->PlayerInfo().GetProgressBar().RestoreUpdateMode();
+  _resourcesController->multiplyPlayerInfo().GetProgressBar()->RestoreUpdateMode();
 }
 
 void LureUpgradeScreen::OnDataAssigned() {
@@ -180,7 +180,8 @@ void LureUpgradeScreen::OnUpgraded(ps::LureCardPtr card) {
     OnExperienceArrived();
     return;
   }
-  std::shared_ptr<engine::Transform> target = _resourcesController->LevelIcon;
+  std::shared_ptr<engine::Transform> target;
+  if (auto* icon = _resourcesController->GetLevelIcon()) target = engine::SharedOf(*icon);
   if (!target) target = engine::SharedOf(_resourcesController->transform());
   _expIconMover->Move(1, std::move(target), [weak = Weak()] {
     if (const auto self = weak.lock()) self->OnExperienceArrived();
@@ -188,7 +189,7 @@ void LureUpgradeScreen::OnUpgraded(ps::LureCardPtr card) {
 }
 
 void LureUpgradeScreen::OnExperienceArrived() {
-  if (_resourcesController) _resourcesController->PlayerInfo().GetProgressBar().UpdateVisuals();
+  if (_resourcesController) _resourcesController->multiplyPlayerInfo().GetProgressBar()->UpdateVisuals();
   _coroutineManager->DelayedCall(hideDelayAfterUpgrade, [weak = Weak()] {
     if (const auto self = weak.lock(); self && !self->IsDestroyed()) self->Hide();
   });

@@ -10,11 +10,11 @@
 #include "game/fishing/audio/fishing_audio_systems.h"
 #include "game/player_state/fishing_state_model.h"
 #include "game/player_state/user_inventory.h"
+#include "game/services/app_services/vibration_system.h"
 #include "game/services/localisation/localisation_data_provider.h"
 #include "game/ui/resources_bar.h"
 #include "game/ui/toolkit/hints.h"
 #include "game/ui/widgets/button_effects.h"
-#include "game/ui/widgets/vibration_system.h"
 #include "libs/foundation/log.h"
 #include "platform/async/when_all.h"
 #include "platform/engine/container_contexts.h"
@@ -159,7 +159,8 @@ void LuresMenuView::Inject(platform::di::DiContainer& container, platform::di::d
 
 void LuresMenuView::Construct(std::shared_ptr<services::localisation::LocalisationDataProvider> localisation,
                               std::shared_ptr<ps::UserInventory> inventory, std::shared_ptr<fishing::FishingGameUiAudioSystem> uiAudio,
-                              std::shared_ptr<ui::IVibrationSystem> vibration, std::shared_ptr<ui::IHintService> hintService,
+                              std::shared_ptr<services::app_services::IVibrationSystem> vibration,
+                              std::shared_ptr<ui::IHintService> hintService,
                               std::shared_ptr<ui::ResourcesModelViewController> resourcesBar) {
   _localisation = localisation;
   _userInventory = std::move(inventory);
@@ -194,7 +195,7 @@ void LuresMenuView::Hide(bool skipAnimation) {
   FreeCardList();
   if (Lure3dItemRender) Lure3dItemRender->UnloadItem();
   if (_hintsView) _hintsView->HideInfoHints();
-  if (_resourcesBar) _resourcesBar->PlayerInfo().GetProgressBar().RestoreUpdateMode();
+  if (_resourcesBar) _resourcesBar->multiplyPlayerInfo().GetProgressBar()->RestoreUpdateMode();
   if (_buttonBlocker) _buttonBlocker->Deactivate();
   if (_cardUpdateCancellationTokenSource && !_cardUpdateCancellationTokenSource->IsDisposed())
     _cardUpdateCancellationTokenSource->Cancel();
@@ -474,7 +475,7 @@ void LuresMenuView::PlayUpgradeSound() {
 }
 
 void LuresMenuView::PlayVibration() {
-  if (_vibration) _vibration->Haptic(ui::HapticType::Heavy);
+  if (_vibration) _vibration->Haptic(services::app_services::HapticType::Heavy);
 }
 
 // ---- The 3D lure and the details ----

@@ -31,10 +31,13 @@ class UserInventory;
 namespace game::services::localisation {
 class LocalisationDataProvider;
 }
+namespace game::services::app_services {
+class IVibrationSystem;
+}  // namespace game::services::app_services
 namespace game::ui {
 class ButtonEffects;
 class IHintService;
-class IVibrationSystem;
+class LevelProgressBar;
 class ResourcesModelViewController;
 }  // namespace game::ui
 
@@ -44,15 +47,6 @@ class ButtonBlocker;
 class FishParametersView;
 class LureInfoPopup;
 class UpgradeButtonController;
-
-// The player's level bar; the end of its level-up animation is announced.
-class LevelProgressBarView : public platform::engine::Component {
- public:
-  LevelProgressBarView() = default;
-  // A copy (Instantiate) starts with no listeners.
-  LevelProgressBarView(const LevelProgressBarView& other) : Component(other) {}
-  platform::Event<> LvlUpAnimationEnded;
-};
 
 class LuresMenuView : public ui::BaseAsyncView {
  public:
@@ -81,7 +75,8 @@ class LuresMenuView : public ui::BaseAsyncView {
   void Construct(std::shared_ptr<services::localisation::LocalisationDataProvider> localisation,
                  std::shared_ptr<player_state::UserInventory> inventory,
                  std::shared_ptr<fishing::FishingGameUiAudioSystem> uiAudio,
-                 std::shared_ptr<ui::IVibrationSystem> vibration, std::shared_ptr<ui::IHintService> hintService,
+                 std::shared_ptr<services::app_services::IVibrationSystem> vibration,
+                 std::shared_ptr<ui::IHintService> hintService,
                  std::shared_ptr<ui::ResourcesModelViewController> resourcesBar);
 
   using BaseViewController::Hide;
@@ -144,7 +139,8 @@ class LuresMenuView : public ui::BaseAsyncView {
   std::shared_ptr<platform::ui::Button> InfoTutorialButton;
   std::shared_ptr<platform::engine::RectTransform> InfoButtonMask;
   std::shared_ptr<platform::ui::Button> EquipButton;
-  std::shared_ptr<LevelProgressBarView> LevelProgressBar;
+  // The player's level bar; the lessons wait for the end of its level-up.
+  std::shared_ptr<ui::LevelProgressBar> LevelProgressBar;
   std::shared_ptr<cards_menu::Lure3dItemRender> Lure3dItemRender;
   std::shared_ptr<cards_menu::LureCardListView> LureCardListView;
   std::shared_ptr<platform::engine::RectTransform> FishRenderMask;
@@ -197,7 +193,7 @@ class LuresMenuView : public ui::BaseAsyncView {
   std::shared_ptr<services::localisation::LocalisationDataProvider> _localisation;
   std::shared_ptr<player_state::UserInventory> _userInventory;
   std::shared_ptr<fishing::FishingGameUiAudioSystem> _uiAudio;
-  std::shared_ptr<ui::IVibrationSystem> _vibration;
+  std::shared_ptr<services::app_services::IVibrationSystem> _vibration;
   std::shared_ptr<ui::ResourcesModelViewController> _resourcesBar;
 
   std::vector<player_state::LureCardPtr> _lureCards;

@@ -44,7 +44,7 @@ std::shared_ptr<ReelAudioSettings> ReelAudioSettings::FromJson(const nlohmann::j
 }
 
 ReelAudioController::ReelAudioController(std::shared_ptr<FishingGameAudioSystem> audioSystem,
-                                         std::shared_ptr<stand_ins::IVibrationSystem> vibrationSystem,
+                                         std::shared_ptr<services::app_services::IVibrationSystem> vibrationSystem,
                                          std::shared_ptr<ReelAudioSettings> settings)
     : _audioSystem(std::move(audioSystem)), _vibrationSystem(std::move(vibrationSystem)), _settings(std::move(settings)) {}
 

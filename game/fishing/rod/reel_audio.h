@@ -10,9 +10,9 @@
 #include "game/fishing/audio/fishing_audio_systems.h"
 #include "platform/di/dependencies.h"
 
-namespace game::stand_ins {
+namespace game::services::app_services {
 class IVibrationSystem;
-}
+}  // namespace game::services::app_services
 
 namespace game::fishing {
 
@@ -69,10 +69,12 @@ class ReelAudioSettings {
 
 class ReelAudioController final : public IReelAudioController {
  public:
-  using Dependencies = platform::di::Deps<FishingGameAudioSystem, stand_ins::IVibrationSystem, ReelAudioSettings>;
+  using Dependencies = platform::di::Deps<FishingGameAudioSystem, services::app_services::IVibrationSystem,
+      ReelAudioSettings>;
   using Interfaces = platform::di::Contracts<IReelAudioController>;
   ReelAudioController(std::shared_ptr<FishingGameAudioSystem> audioSystem,
-                      std::shared_ptr<stand_ins::IVibrationSystem> vibrationSystem, std::shared_ptr<ReelAudioSettings> settings);
+                      std::shared_ptr<services::app_services::IVibrationSystem> vibrationSystem,
+                      std::shared_ptr<ReelAudioSettings> settings);
 
   void PlaySlowSpeed() override { Play(ReelRotatingSpeed::Slow); }
   void PlayFastSpeed() override { Play(ReelRotatingSpeed::Fast); }
@@ -89,7 +91,7 @@ class ReelAudioController final : public IReelAudioController {
   void UpdateTension(float tensionLevel, float deltaTime);
 
   std::shared_ptr<FishingGameAudioSystem> _audioSystem;
-  std::shared_ptr<stand_ins::IVibrationSystem> _vibrationSystem;
+  std::shared_ptr<services::app_services::IVibrationSystem> _vibrationSystem;
   std::shared_ptr<ReelAudioSettings> _settings;
   bool _tensionIsPlaying = false;
   float _tensionProtectTime = 0;

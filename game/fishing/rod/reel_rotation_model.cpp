@@ -6,7 +6,7 @@
 
 #include "game/fishing/pulling/rod/reel_input_controller.h"
 #include "game/fishing/rod/reel_audio.h"
-#include "game/stand_ins/analytics_services.h"
+#include "game/services/app_services/vibration_system.h"
 #include "game/services/balancing/designer_values_reader.h"
 #include "libs/game_utils/di_container_extensions.h"
 #include "platform/engine/time.h"

@@ -4,7 +4,7 @@
 #include "game/fishing/states/fishing_state_settings.h"
 #include "game/player_state/fishing_state_model.h"
 #include "game/player_state/cards/boosters_faces.h"
-#include "game/stand_ins/analytics_services.h"
+#include "game/services/app_services/vibration_system.h"
 #include "game/fishing/audio/fishing_audio_systems.h"
 #include "game/fishing/states/booster_panel_faces.h"
 #include "game/stand_ins/developer_tools_services.h"
@@ -42,7 +42,7 @@ ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::CastingStateStrategy, ::game::player
                            ::game::fishing::WaterCirclesController, ::game::fishing::CastingStateSettings,
                            ::game::fishing::hud::CurrentLureInformationController,
                            ::game::fishing::IBoostersSceneMechanics, ::game::state_machine::IFishingModelProvider,
-                           ::game::stand_ins::IVibrationSystem, ::game::player_state::IEquippedRodCardsData,
+                           ::game::services::app_services::IVibrationSystem, ::game::player_state::IEquippedRodCardsData,
                            ::game::fishing::IGameRodProvider);
 
 namespace game::fishing {
@@ -185,7 +185,7 @@ async::Task<> CastingStateStrategy::StartCastAsyncNew(std::shared_ptr<Run> run) 
                                             line ? StartPointPosition(*line) : platform::engine::Vector3{},
                                             _c.settings->WaterRippleLength);
   _c.audioSystem->PlayBulp();
-  _c.vibrationSystem->Haptic(stand_ins::HapticType::Heavy);
+  _c.vibrationSystem->Haptic(services::app_services::HapticType::Heavy);
   animator->SetActiveness(false);
   _c.fishingCheats->ApplyFishCheats();
   PreloadFish().Forget();

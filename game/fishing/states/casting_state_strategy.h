@@ -30,9 +30,11 @@ class CastArea;
 class SplashController;
 class WaterCirclesController;
 }  // namespace game::fishing
+namespace game::services::app_services {
+class IVibrationSystem;
+}  // namespace game::services::app_services
 namespace game::stand_ins {
 class FishingCheats;
-class IVibrationSystem;
 }  // namespace game::stand_ins
 namespace game::fishing::radar {
 class IMarkerData;
@@ -73,7 +75,7 @@ class CastingStateStrategy final : public state_machine::BaseGameState<state_mac
     std::shared_ptr<hud::CurrentLureInformationController> currentLureInformationController;
     std::shared_ptr<::game::fishing::IBoostersSceneMechanics> boostersSceneMechanics;
     std::shared_ptr<state_machine::IFishingModelProvider> fishingModelProvider;
-    std::shared_ptr<stand_ins::IVibrationSystem> vibrationSystem;
+    std::shared_ptr<services::app_services::IVibrationSystem> vibrationSystem;
     std::shared_ptr<player_state::IEquippedRodCardsData> equippedRodCardsData;
     std::shared_ptr<IGameRodProvider> rodProvider;
   };

@@ -13,7 +13,6 @@
 #include "game/services/localisation/localisation_data_provider.h"
 #include "game/fishing/states/daily_challenge_reward_model_face.h"
 #include "game/player_state/rewards_claim_system.h"
-#include "game/stand_ins/round_end_services.h"
 #include "game/ui/duel_faces.h"
 #include "game/ui/flying_items/fly_mechanics.h"
 #include "game/ui/toolkit/input_lock.h"
@@ -46,7 +45,7 @@ ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::PreFishingCeremoniesStateStrategy,
                            ::game::ui::RateUsViewEntrySystem, ::game::player_state::IEquippedLureCardsData,
                            ::game::fishing::IGameRodProvider, ::game::ui::ScreenDataLayer,
                            ::game::fishing::GameCeremoniesData, ::game::fishing::IChampionshipRewardFace,
-                           ::game::stand_ins::IRateUsData);
+                           ::game::fishing::IRateUsData);
 
 namespace game::fishing {
 
@@ -144,7 +143,7 @@ bool PreFishingCeremoniesStateStrategy::NeedToShowAreaSelector() {
   _firstTimeShowedAreaSelector = true;
   return true;
 }
-bool PreFishingCeremoniesStateStrategy::NeedToShowRateUs() const { return _c.rateUsData->NeedToShow(); }
+bool PreFishingCeremoniesStateStrategy::NeedToShowRateUs() const { return _c.rateUsData->NeedToShow().Value(); }
 bool PreFishingCeremoniesStateStrategy::NeedToShowAreaRewards() const {
   return _c.areaRewardsSystem->GetRewardForArea(static_cast<int16_t>(_c.userInventory->GetCurrentLocation())) != nullptr;
 }

@@ -24,6 +24,7 @@
 #include "platform/system/disposable.h"
 #include "game/fishing/rod/game_rod_interfaces.h"
 #include "game/fishing/states/championship_reward_face.h"
+#include "game/fishing/states/rate_us_data_face.h"
 
 namespace Quellbay::Utils {
 class CoroutineManager;
@@ -52,10 +53,6 @@ class IScreensData;
 class ScreenDataLayer;
 class RateUsViewEntrySystem;
 }  // namespace game::ui
-namespace game::stand_ins {
-class IRateUsData;
-}  // namespace game::stand_ins
-
 namespace game::ui {
 class InputLockController;
 class IUiItemsFlyMechanicsService;
@@ -161,7 +158,7 @@ class PreFishingCeremoniesStateStrategy final
     std::shared_ptr<ui::ScreenDataLayer> screenDataLayer;
     std::shared_ptr<GameCeremoniesData> gameCeremoniesData;
     std::shared_ptr<IChampionshipRewardFace> championshipData;
-    std::shared_ptr<stand_ins::IRateUsData> rateUsData;
+    std::shared_ptr<IRateUsData> rateUsData;
   };
 
   explicit PreFishingCeremoniesStateStrategy(Collaborators collaborators);

@@ -11,7 +11,7 @@
 #include "game/player_state/fishing_configs.h"
 #include "game/player_state/fishing_state_model.h"
 #include "game/services/balancing/balancing_families.h"
-#include "game/stand_ins/analytics_services.h"
+#include "game/services/app_services/vibration_system.h"
 #include "game/fishing/audio/fishing_audio_systems.h"
 #include "game/fishing/rod/reel_audio.h"
 #include "game/player_state/cards/cards_faces.h"
@@ -46,7 +46,7 @@ ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::PullUpStateStrategy, ::game::fishing
                            ::game::ui::UpperComboCounterController,
                            ::game::fishing::ICoreMechanicsBarsController,
                            ::game::services::balancing::IFishingProcessBalancingProvider,
-                           ::game::stand_ins::IVibrationSystem, ::game::player_state::IEquippedRodCardsData,
+                           ::game::services::app_services::IVibrationSystem, ::game::player_state::IEquippedRodCardsData,
                            ::game::player_state::FishingStateModel, ::game::fishing::IGameRodProvider);
 
 namespace game::fishing {
@@ -343,7 +343,7 @@ Routine PullUpStateStrategy::RodRise() {
   co_yield engine::WaitForSeconds{_c.settings->RodRiseDelay};
   _c.reelAudioController->Stop();
   _c.audioSystem->PlayPullUp();
-  _c.vibrationSystem->Haptic(stand_ins::HapticType::Medium);
+  _c.vibrationSystem->Haptic(services::app_services::HapticType::Medium);
   auto rotator = _rodRotator;
   if (!rotator) co_return;
   const auto settings = _c.settings;

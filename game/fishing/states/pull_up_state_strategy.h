@@ -43,10 +43,12 @@ class WaterCirclesController;
 class HealthBar;
 class ICoreMechanicsBarsController;
 }  // namespace game::fishing
+namespace game::services::app_services {
+class IVibrationSystem;
+}  // namespace game::services::app_services
 namespace game::stand_ins {
 class FishController;
 class FishPrefabManager;
-class IVibrationSystem;
 }  // namespace game::stand_ins
 namespace game::ui {
 class UpperComboCounterController;
@@ -100,7 +102,7 @@ class PullUpStateStrategy final : public state_machine::BaseGameState<state_mach
     std::shared_ptr<ui::UpperComboCounterController> comboCounter;
     std::shared_ptr<ICoreMechanicsBarsController> coreMechanicsBars;
     std::shared_ptr<services::balancing::IFishingProcessBalancingProvider> balancing;
-    std::shared_ptr<stand_ins::IVibrationSystem> vibrationSystem;
+    std::shared_ptr<services::app_services::IVibrationSystem> vibrationSystem;
     std::shared_ptr<player_state::IEquippedRodCardsData> equippedRodCardsData;
     std::shared_ptr<player_state::FishingStateModel> fishingStateModel;
     std::shared_ptr<IGameRodProvider> rodProvider;

@@ -90,7 +90,7 @@ void ReadyToFishingInterfaceShowMechanics::Activate() {
   _resourcesModelViewController->SetAvatarType(ui::AvatarTypes::Default);
   _resourcesModelViewController->Show();
   _resourcesModelViewController->TogglePlusButtons(true);
-  _resourcesModelViewController->PlayerInfo().GetProgressBar().SwitchToAutomaticUpdate();
+  _resourcesModelViewController->multiplyPlayerInfo().GetProgressBar()->SwitchToAutomaticUpdate();
   _gameInterfaceController->Show();
   _gameInterfaceController->ExtendedPart->Activate();
   _gameInterfaceController->StartFishingButton->Activate();
@@ -99,7 +99,7 @@ void ReadyToFishingInterfaceShowMechanics::Activate() {
 
 void ReadyToFishingInterfaceShowMechanics::Deactivate() {
   _resourcesModelViewController->Hide(true);
-  _resourcesModelViewController->PlayerInfo().GetProgressBar().RestoreUpdateMode();
+  _resourcesModelViewController->multiplyPlayerInfo().GetProgressBar()->RestoreUpdateMode();
   _gameInterfaceController->ExtendedPart->Deactivate();
   _chestSlotsViewController->Hide();
   _gameInterfaceController->Hide();

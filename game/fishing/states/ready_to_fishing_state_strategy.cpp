@@ -281,7 +281,7 @@ void ReadyToFishingGameStateStrategy::SubscribeHandlers() {
     OpenShop();
   }));
   add(_duelPopupService->PopupQueued.Add([this] { TryShowQueuedDuelPopup(); }));
-  add(_resourcesModelViewController->PlayerInfo().AvatarClicked.Add([this] {
+  add(_resourcesModelViewController->multiplyPlayerInfo().AddAvatarClicked([this] {
     ui::IQbPopupNavigatorUtils::SetupAndShowIPopup(*_popupService, ui::QuellbayPopups::Profile,
                                                    sm::FishingGameStates::ReadyToFishing);
   }));

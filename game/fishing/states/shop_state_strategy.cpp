@@ -9,7 +9,7 @@
 #include "game/fishing/states/shop_state_settings.h"
 #include "game/networking/localisation_data_provider.h"
 #include "game/services/balancing/balancing_families.h"
-#include "game/stand_ins/analytics_services.h"
+#include "game/services/app_services/vibration_system.h"
 #include "game/stand_ins/bad_connection_view_entry.h"
 #include "game/fishing/scene/location_anchors.h"
 #include "game/fishing/shop_faces.h"
@@ -37,13 +37,12 @@ ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::ShopStateStrategy, ::game::ui::IShop
                            ::game::ui::IQbPopupNavigator,
                            ::game::networking::ILocalisationDataProvider,
                            ::game::services::balancing::IMenuBalancingProvider,
-                           ::platform::async::CancellationTokenSource, ::game::stand_ins::IVibrationSystem,
+                           ::platform::async::CancellationTokenSource, ::game::services::app_services::IVibrationSystem,
                            ::game::fishing::IBuyAdsCurrenciesTabPresenter,
                            ::game::fishing::IBuyAdsCurrenciesTabRedDotPresenter);
 
 namespace game::fishing {
 
-namespace si = game::stand_ins;
 namespace sm = game::state_machine;
 using platform::async::CancellationToken;
 using platform::async::CancellationTokenSource;
@@ -63,7 +62,8 @@ ShopStateStrategy::ShopStateStrategy(
     std::shared_ptr<ui::ResourcesModelViewController> resourcesBar, std::shared_ptr<ui::IQbPopupNavigator> popupNavigator,
     std::shared_ptr<networking::ILocalisationDataProvider> localisation,
     std::shared_ptr<services::balancing::IMenuBalancingProvider> balancing,
-    std::shared_ptr<CancellationTokenSource> globalToken, std::shared_ptr<si::IVibrationSystem> vibrationSystem,
+    std::shared_ptr<CancellationTokenSource> globalToken,
+    std::shared_ptr<services::app_services::IVibrationSystem> vibrationSystem,
     std::shared_ptr<IBuyAdsCurrenciesTabPresenter> currenciesTabPresenter,
     std::shared_ptr<IBuyAdsCurrenciesTabRedDotPresenter> currenciesTabRedDotPresenter)
     : _shopModel(std::move(shopModel)),
@@ -178,7 +178,7 @@ Task<> ShopStateStrategy::BuyAsync(std::shared_ptr<player_state::ShopItemModel> 
       EngineLog::LogError("Unknown purchase failure");
     }
   }
-  _vibrationSystem->Haptic(si::HapticType::Medium);
+  _vibrationSystem->Haptic(services::app_services::HapticType::Medium);
   _shopInterface->PurchaseEnded();
 }
 

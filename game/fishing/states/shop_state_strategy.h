@@ -24,9 +24,9 @@ class IShopModel;
 class OffersModel;
 class ShopItemModel;
 }  // namespace game::player_state
-namespace game::stand_ins {
+namespace game::services::app_services {
 class IVibrationSystem;
-}  // namespace game::stand_ins
+}  // namespace game::services::app_services
 namespace game::ui {
 class IShopModel;
 class ResourcesModelViewController;
@@ -73,7 +73,7 @@ class ShopStateStrategy final : public state_machine::IShopStateStrategy {
                     std::shared_ptr<networking::ILocalisationDataProvider> localisation,
                     std::shared_ptr<services::balancing::IMenuBalancingProvider> balancing,
                     std::shared_ptr<platform::async::CancellationTokenSource> globalToken,
-                    std::shared_ptr<stand_ins::IVibrationSystem> vibrationSystem,
+                    std::shared_ptr<services::app_services::IVibrationSystem> vibrationSystem,
                     std::shared_ptr<IBuyAdsCurrenciesTabPresenter> currenciesTabPresenter,
                     std::shared_ptr<IBuyAdsCurrenciesTabRedDotPresenter> currenciesTabRedDotPresenter);
   ~ShopStateStrategy() override;
@@ -113,7 +113,7 @@ class ShopStateStrategy final : public state_machine::IShopStateStrategy {
   std::shared_ptr<networking::ILocalisationDataProvider> _localisation;
   std::shared_ptr<services::balancing::IMenuBalancingProvider> _balancing;
   std::shared_ptr<platform::async::CancellationTokenSource> _globalToken;
-  std::shared_ptr<stand_ins::IVibrationSystem> _vibrationSystem;
+  std::shared_ptr<services::app_services::IVibrationSystem> _vibrationSystem;
   std::shared_ptr<IBuyAdsCurrenciesTabPresenter> _currenciesTabPresenter;
   std::shared_ptr<IBuyAdsCurrenciesTabRedDotPresenter> _currenciesTabRedDotPresenter;
 

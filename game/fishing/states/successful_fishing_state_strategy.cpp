@@ -9,7 +9,6 @@
 #include "game/fishing/scene/scene_cameras.h"
 #include "game/fishing/scene/fish_prefab_manager.h"
 #include "game/fishing/radar/radar_targets.h"
-#include "game/stand_ins/round_end_services.h"
 #include "game/ui/resources_bar.h"
 #include "libs/game_utils/coroutine_manager.h"
 #include "libs/game_utils/scene_components.h"

@@ -15,7 +15,6 @@
 #include "game/fishing/scene/scene_cameras.h"
 #include "game/fishing/scene/water_effects.h"
 #include "game/fishing/radar/radar_targets.h"
-#include "game/stand_ins/round_end_services.h"
 #include "game/state_machine/fishing_model.h"
 #include "libs/game_utils/coroutine_manager.h"
 #include "libs/game_utils/tween_callbacker.h"

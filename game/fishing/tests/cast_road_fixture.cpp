@@ -8,14 +8,12 @@
 #include "game/fishing/tests/scene_test_support.h"
 #include "game/player_state/cards/settable_equipped_rod.h"
 #include "game/player_state/duel_state_model.h"
-#include "game/stand_ins/analytics_services.h"
+#include "game/services/app_services/testing/recording_vibration_system.h"
 #include "game/player_state/testing/fake_duel_participant_model.h"
 #include "libs/game_utils/coroutine_manager.h"
 #include "platform/engine/time.h"
 
 namespace game::fishing::testing::cast_road {
-
-namespace si = game::stand_ins;
 
 class Audio final : public fishing::FishingGameAudioSystem {
  public:
@@ -27,16 +25,17 @@ class Audio final : public fishing::FishingGameAudioSystem {
  private:
   Log& log_;
 };
-class Vibration final : public si::IVibrationSystem {
- public:
-  explicit Vibration(Log& log) : log_(log) {}
-  void Haptic(si::HapticType type) override { log_.push_back("Haptic " + std::to_string(static_cast<int>(type))); }
-
- private:
-  Log& log_;
-};
 
 namespace {
+
+// Each pulse joins the road's one log, so a test sees where in the cast it falls.
+std::shared_ptr<services::app_services::testing::RecordingVibrationSystem> LoggedVibrations(Log& log) {
+  auto vibrations = std::make_shared<services::app_services::testing::RecordingVibrationSystem>();
+  vibrations->OnHaptic = [&log](services::app_services::HapticType type) {
+    log.push_back("Haptic " + std::to_string(static_cast<int>(type)));
+  };
+  return vibrations;
+}
 
 std::shared_ptr<hud::BaitThrowingInterfaceController> MakeBaitScreen() {
   auto screen = platform::engine::GameObject::Create("BaitThrowingInterface")->AddComponent<hud::BaitThrowingInterfaceController>();
@@ -66,7 +65,7 @@ CastRoad::CastRoad()
       baitScreen(MakeBaitScreen()),
       radar(std::make_shared<Radar>()),
       audio(std::make_shared<Audio>(log)),
-      vibration(std::make_shared<Vibration>(log)),
+      vibration(LoggedVibrations(log)),
       splash(MadeSplash("HookSplash")),
       sceneMechanics(std::make_shared<IBoostersSceneMechanics>()),
       boosterSlots(std::make_shared<BoosterPanel>()),

@@ -52,8 +52,8 @@ class FakeFishingResultBalancingProvider;
 class FakeGameRulesBalancing;
 }  // namespace testing
 }  // namespace game::player_state
-namespace game::stand_ins {
-class IVibrationSystem;
+namespace game::services::app_services::testing {
+class RecordingVibrationSystem;
 }
 namespace platform::async {
 class CancellationTokenSource;
@@ -221,7 +221,7 @@ class CastRoad : public ps::testing::PlayerStateTest {
   std::shared_ptr<Radar> radar;
   RadarResults radarResults;
   std::shared_ptr<FishingGameAudioSystem> audio;
-  std::shared_ptr<stand_ins::IVibrationSystem> vibration;
+  std::shared_ptr<services::app_services::testing::RecordingVibrationSystem> vibration;
   std::shared_ptr<SplashController> splash;
   std::shared_ptr<IBoostersSceneMechanics> sceneMechanics;
   std::shared_ptr<IBoostersSlotsViewController> boosterSlots;

@@ -10,7 +10,7 @@
 #include "game/fishing/tests/fish_doubles.h"
 #include "game/fishing/tests/scene_test_support.h"
 #include "game/player_state/cards/settable_equipped_rod.h"
-#include "game/stand_ins/analytics_services.h"
+#include "game/services/app_services/testing/recording_vibration_system.h"
 #include "game/stand_ins/developer_tools_services.h"
 #include "libs/game_utils/coroutine_manager.h"
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/fishing/tests/cast_road_fixture.h"
+#include "game/services/app_services/testing/recording_vibration_system.h"
 #include "libs/protocol_client/operation_exception.h"
 #include "platform/engine/log_console.h"
 #include "platform/ui/render_quality.h"
@@ -48,6 +49,7 @@ TEST_F(CastRoad, TheRoundRunsFromTheRadarToThePullWhileTheCastsReplyIsHeld) {
   EXPECT_EQ(Count("CastRodAsync 0 0"), 1);
   for (const char* step : {"Audio.Precast", "Hook.Lure 0", "Audio.Bulp", "Haptic 3", "Rod.SetActiveness 0", "Audio.FishBite"})
     EXPECT_EQ(Count(step), 1) << step;
+  EXPECT_EQ(vibration->Haptics, std::vector{services::app_services::HapticType::Heavy});
   EXPECT_EQ(splash->_particles[0]->playCount, 1);
   EXPECT_EQ(Text(splash->Position()), "(25,0,80)");
   EXPECT_TRUE(state->IsFishingInProgress.Value());

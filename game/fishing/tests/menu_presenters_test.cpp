@@ -77,9 +77,21 @@ class StoringSettings final : public ps::IPlayerSettingsSystem {
 // The account as the menus see it: signed in or not, and each request
 // answered as scripted.
 
+// Keeps the last model it was given and counts the updates.
+class RecordingSettings final : public ui::SettingsPopup {
+ public:
+  using ui::SettingsPopup::UpdateModel;
+  void UpdateModel(ui::SettingsPopupModel model) override {
+    Model = std::move(model);
+    ++Updates;
+  }
+  ui::SettingsPopupModel Model;
+  int Updates = 0;
+};
+
 class SettingsPresenter : public MenuPresenters {
  protected:
-  SettingsPresenter() { presenter->Start(Callbacks(), view); }
+  SettingsPresenter() { presenter->Start(Callbacks(), std::shared_ptr<ui::SettingsPopup>(view)); }
 
   std::shared_ptr<FakeQuality> quality = std::make_shared<FakeQuality>();
   std::shared_ptr<FakeLanguage> language = std::make_shared<FakeLanguage>();
@@ -94,11 +106,13 @@ class SettingsPresenter : public MenuPresenters {
       navigator, auth, std::make_shared<ui::PlayerSettingsViewEntrySystem>(entry),
       std::make_shared<StoringSettings>(stored), stored, measurement, ads);
   std::shared_ptr<platform::engine::GameObject> object = platform::engine::GameObject::Create("Settings");
-  std::shared_ptr<ui::SettingsPopup> view = object->AddComponent<ui::SettingsPopup>();
+  std::shared_ptr<RecordingSettings> view = object->AddComponent<RecordingSettings>();
 };
 
 TEST_F(SettingsPresenter, TheModelShowsTheLinksTheUserAndTheSignIn) {
-  EXPECT_EQ(view->Model, (ui::SettingsPopupModel{true, "https://example.test/privacy", "https://example.test/terms", "4711"}));
+  ui::SettingsPopupModel expected("https://example.test/privacy", "https://example.test/terms", "4711");
+  expected.isLoggedIn = true;
+  EXPECT_EQ(view->Model, expected);
   view->OnPrivatePolicyButtonPressed();
   view->OnTermsOfServiceButtonPressed();
   EXPECT_EQ(urls->Opened(), (Log{"https://example.test/privacy", "https://example.test/terms"}));

@@ -23,7 +23,7 @@
 #include "game/player_state/testing/fake_duel_participant_model.h"
 #include "game/fishing/states/daily_challenge_reward_model_face.h"
 #include "game/player_state/rewards_claim_system.h"
-#include "game/stand_ins/round_end_services.h"
+#include "game/fishing/states/rate_us_data_face.h"
 #include "game/ui/testing/duel_flow_doubles.h"
 #include "game/ui/popup_stack.h"
 #include "game/ui/screens_data.h"
@@ -37,7 +37,6 @@
 namespace game::fishing::testing::ceremonies {
 
 namespace ps = game::player_state;
-namespace si = game::stand_ins;
 namespace sm = game::state_machine;
 
 using ::game::fishing::testing::MakeInputLock;
@@ -107,6 +106,13 @@ class CountedDailyChallengeReward final : public IDailyChallengeRewardModel {
   void ClaimReward() override { ++claims; }
   int claims = 0;
 };
+// The rate-us prompt, due when the test says.
+class SettableRateUs final : public IRateUsData {
+ public:
+  const platform::reactive::IReadOnlyReactiveProperty<bool>& NeedToShow() const override { return due; }
+  bool Shown() const override { return false; }
+  platform::reactive::ReactiveProperty<bool> due{false};
+};
 class PendingExtra final : public ps::IExtraCeremonies {
  public:
   void Execute() override { ++runs; }
@@ -165,6 +171,8 @@ class CeremoniesTest : public RoundEndTest {
   std::shared_ptr<ui::ScreensData> screensData =
       std::make_shared<ui::ScreensData>(std::make_shared<ui::ChestRewardViewEntryData>());
   std::shared_ptr<ui::AreaSelectorViewEntryData> selector = std::make_shared<ui::AreaSelectorViewEntryData>();
+  std::shared_ptr<SettableRateUs> rateUs = std::make_shared<SettableRateUs>();
+  std::shared_ptr<ui::RateUsViewEntryData> rateUsEntry = std::make_shared<ui::RateUsViewEntryData>();
   std::shared_ptr<PreFishingCeremoniesStateStrategy> strategy;
   int exits = 0;
 

@@ -28,10 +28,10 @@ std::shared_ptr<PreFishingCeremoniesStateStrategy> CeremoniesTest::MakeStrategy(
           nullptr, std::make_shared<services::localisation::StorageLocalisationProvider>(), nullptr, nullptr, nullptr),
       std::make_shared<ui::UiItemsFlyMechanicsService>(std::make_shared<ui::FlyingItemRunner>(), nullptr, nullptr, nullptr, nullptr), setUp, setUp, setUp, popups, extras, areaRewards, std::move(model),
       std::move(events), daily, rewardModel, screensData, std::make_shared<ui::AreaSelectorViewEntrySystem>(selector), selector,
-      std::make_shared<ui::RateUsViewEntrySystem>(std::make_shared<ui::RateUsViewEntryData>()),
+      std::make_shared<ui::RateUsViewEntrySystem>(rateUsEntry),
       std::make_shared<ps::testing::FakeEquippedLureCardsData>(), rods, std::make_shared<ui::ScreenDataLayer>(),
       std::make_shared<GameCeremoniesData>(state, duel, duelFlows), std::make_shared<NoChampionshipReward>(),
-      std::make_shared<si::IRateUsData>()});
+      rateUs});
 }
 
 }  // namespace game::fishing::testing::ceremonies

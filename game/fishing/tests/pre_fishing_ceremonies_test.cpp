@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/fishing/tests/pre_fishing_ceremonies_fixture.h"
+#include "game/ui/view_entry_systems.h"
 
 namespace game::fishing::testing::ceremonies {
 namespace {
@@ -112,6 +113,21 @@ TEST_F(CeremoniesTest, AWaitingDailyRewardRaisesThePopupDataAndTheClaimAnnounces
   EXPECT_EQ(exits, 1);
   rewardModel->ClaimReward();
   EXPECT_EQ(daily->claims, 1) << "the step unsubscribed at its claim";
+}
+
+TEST_F(CeremoniesTest, ADueRateUsPromptOpensItsEntryAndTheNextVisitAfterItLeaves) {
+  UseTheSelector();
+  rateUs->due.SetValue(true);
+  EXPECT_EQ(Visit(30), Steps{"ShowRateUs"});
+  EXPECT_TRUE(rateUsEntry->State().Value().Enabled);
+  EXPECT_EQ(exits, 0) << "the prompt's popup takes the machine to its screen";
+
+  // The prompt is done: no longer due, its entry closed; the machine comes back.
+  rateUs->due.SetValue(false);
+  ui::RateUsViewEntrySystem(rateUsEntry).RateUsUnavailable();
+  Leave();
+  EXPECT_EQ(Visit(), Steps{"ExitStateIfPossible"});
+  EXPECT_EQ(exits, 1);
 }
 
 }  // namespace

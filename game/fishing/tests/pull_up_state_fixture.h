@@ -25,7 +25,7 @@
 #include "game/fishing/tests/round_end_test_support.h"
 #include "game/player_state/cards/settable_equipped_rod.h"
 #include "game/player_state/testing/rod_cards.h"
-#include "game/stand_ins/analytics_services.h"
+#include "game/services/app_services/testing/recording_vibration_system.h"
 #include "game/ui/results/upper_combo_counter.h"
 #include "platform/ui/render_quality.h"
 #include "platform/sdk/crash_reporter.h"
@@ -33,7 +33,6 @@
 namespace game::fishing::testing::pull_up {
 
 namespace ps = game::player_state;
-namespace si = game::stand_ins;
 namespace sm = game::state_machine;
 using platform::engine::Quaternion;
 using platform::engine::Vector3;
@@ -78,6 +77,8 @@ class PullUpTest : public RoundEndTest {
   std::shared_ptr<game::fishing::testing::TestRodProvider> rods = std::make_shared<game::fishing::testing::TestRodProvider>();
   std::shared_ptr<FishPresentationPosition> presentation = On<FishPresentationPosition>("Presentation");
   std::shared_ptr<ui::UpperComboCounterController> comboCounter = ui::BuildUpperComboCounter(nullptr);
+  std::shared_ptr<services::app_services::testing::RecordingVibrationSystem> vibrations =
+      std::make_shared<services::app_services::testing::RecordingVibrationSystem>();
   std::shared_ptr<PullUpStateStrategy> strategy;
   int exits = 0;
 

@@ -17,7 +17,7 @@ std::shared_ptr<PullUpStateStrategy> PullUpTest::MakeStrategy() {
       ReelAudio(), std::make_shared<fishing::FishingGameAudioSystem>(std::make_shared<fishing::testing::RecordingAudioPlayer>()),
       On<HealthBar>("HealthBar"), std::make_shared<FishResultMechanics>(BuildFishingResult(nullptr), host), screen,
       comboCounter, On<CoreMechanicsBarsViewController>("Bars"),
-      balancing, std::make_shared<si::VibrationsSystem>(), rodCards, state, rods});
+      balancing, vibrations, rodCards, state, rods});
 }
 
 }  // namespace game::fishing::testing::pull_up

@@ -44,6 +44,11 @@ TEST_F(PullUpTest, TheComboCounterShowsTheRoundsComboAndItsBonusPercent) {
   EXPECT_EQ(comboCounter->_comboPercentText->text(), "30%");
 }
 
+TEST_F(PullUpTest, TheRodsRiseGivesOneMediumPulse) {
+  ASSERT_GT(FramesToExit(), 0);
+  EXPECT_EQ(vibrations->Haptics, std::vector{services::app_services::HapticType::Medium});
+}
+
 TEST_F(PullUpTest, NoFishInstanceWritesItsErrorReportsItAndLeavesOnce) {
   struct Case {
     const char* name;

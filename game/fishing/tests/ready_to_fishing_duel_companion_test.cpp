@@ -8,19 +8,19 @@
 
 #include "game/fishing/tests/ready_to_fishing_fixture.h"
 #include "game/ui/testing/recording_duel_interface.h"
+#include "game/ui/testing/resources_bar_rig.h"
 
 namespace game::fishing::testing::ready_to_fishing {
 namespace {
 
 TEST(HubDuelCompanion, TheDuelsInterfaceTakesTheHubsPlace) {
   ui::testing::CallLog log;
-  auto object = platform::engine::GameObject::Create("Bar");
-  object->AddComponent<platform::engine::RectTransform>();
+  auto bar = ui::testing::MakeCurrenciesBar();
   auto gameInterface = game::fishing::testing::MakeHub();
   auto chestSlots = std::make_shared<FakeChestSlotsPanel>();
   chestSlots->Shown = true;
   ReadyToFishingDuelStateStrategy duel(std::make_shared<ui::testing::RecordingDuelInterface>(log),
-                                       object->AddComponent<ui::ResourcesModelViewController>(), gameInterface, chestSlots);
+                                       bar, gameInterface, chestSlots);
   duel.Entry();
   EXPECT_FALSE(chestSlots->Shown);
   EXPECT_FALSE(game::fishing::testing::Shown(*gameInterface->ExtendedPart));

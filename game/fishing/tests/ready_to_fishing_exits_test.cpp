@@ -52,7 +52,8 @@ TEST_F(Hub, TheRodSelectorSwapsTheHubForTheSelector) {
   EXPECT_FALSE(chestSlots->Shown);
   rodSelector->WriteState().SetValue({false, true});
   EXPECT_TRUE(chestSlots->Shown);
-  EXPECT_EQ(bar->AvatarType, ui::AvatarTypes::Default);
+  EXPECT_EQ(bar->CurrentAvatarType(), ui::AvatarTypes::Default);
+  EXPECT_TRUE(bar->_avatars[0].Root->activeSelf());
 }
 
 // The hub in the real machine: a retry with a shop category set starts the

@@ -35,6 +35,7 @@
 #include "game/ui/resources_bar.h"
 #include "game/ui/screens_model.h"
 #include "game/ui/testing/recording_duel_interface.h"
+#include "game/ui/testing/resources_bar_rig.h"
 #include "game/ui/view_entries.h"
 #include "game/ui/view_entry_systems.h"
 #include "libs/game_utils/app_events_data.h"
@@ -234,8 +235,8 @@ struct HubParts {
   std::shared_ptr<ps::FishingStateModel> fishingState =
       std::make_shared<ps::FishingStateModel>(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
   std::shared_ptr<LoggingDuelFlow> duelFlow = std::make_shared<LoggingDuelFlow>(log);
-  std::shared_ptr<platform::engine::GameObject> barObject = platform::engine::GameObject::Create("Bar");
-  std::shared_ptr<ui::ResourcesModelViewController> bar = barObject->AddComponent<ui::ResourcesModelViewController>();
+  ui::testing::LevelTableStore levels;
+  std::shared_ptr<ui::ResourcesModelViewController> bar = ui::testing::MakeResourcesBar();
   std::shared_ptr<::game::fishing::IBoostersSlotsViewController> boosters = std::make_shared<::game::fishing::testing::BoosterPanel>();
 };
 

@@ -45,21 +45,25 @@ TEST(HubMechanics, TheRodIsSetUpFromTheLastRodThatLoaded) {
 }
 
 TEST(HubMechanics, TheHubInterfaceShowsAndHidesAsAWhole) {
-  auto object = platform::engine::GameObject::Create("Bar");
-  object->AddComponent<platform::engine::RectTransform>();
-  auto bar = object->AddComponent<ui::ResourcesModelViewController>();
+  ui::testing::LevelTableStore levels;
+  auto bar = ui::testing::MakeResourcesBar();
+  auto& level = ui::testing::DefaultLevelBar(*bar);
+  level._manualUpdate = true;  // as the scene leaves it
+  bar->SetAvatarType(ui::AvatarTypes::None);
+  bar->TogglePlusButtons(false);
   auto gameInterface = game::fishing::testing::MakeHub();
   auto chestSlots = std::make_shared<FakeChestSlotsPanel>();
   ReadyToFishingInterfaceShowMechanics mechanics(bar, gameInterface, chestSlots, std::make_shared<OpenPopups>());
   mechanics.Activate();
-  EXPECT_EQ(bar->AvatarType, ui::AvatarTypes::Default);
-  EXPECT_TRUE(bar->PlusButtonsOn);
-  EXPECT_TRUE(bar->PlayerInfo().GetProgressBar().Automatic);
+  EXPECT_TRUE(bar->_avatars[0].Root->activeSelf());
+  EXPECT_TRUE(bar->_softCurrencyPlusButton->interactable());
+  EXPECT_FALSE(level._manualUpdate);
   EXPECT_TRUE(gameInterface->gameObject().activeSelf());
   EXPECT_TRUE(game::fishing::testing::Shown(*gameInterface->StartFishingButton));
   EXPECT_TRUE(chestSlots->Shown);
   mechanics.Deactivate();
-  EXPECT_FALSE(bar->PlayerInfo().GetProgressBar().Automatic);
+  EXPECT_TRUE(level._manualUpdate) << "back to the mode it found";
+  EXPECT_FALSE(bar->gameObject().activeSelf());
   EXPECT_FALSE(gameInterface->gameObject().activeSelf());
   EXPECT_FALSE(game::fishing::testing::Shown(*gameInterface->ExtendedPart));
   EXPECT_FALSE(game::fishing::testing::Shown(*gameInterface->StartFishingButton));

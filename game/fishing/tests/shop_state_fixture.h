@@ -19,8 +19,9 @@
 #include "game/fishing/tests/shop_test_support.h"
 #include "game/player_state/currency_accounting.h"
 #include "game/player_state/testing/fake_shop.h"
-#include "game/stand_ins/analytics_services.h"
+#include "game/services/app_services/testing/recording_vibration_system.h"
 #include "game/fishing/shop_faces.h"
+#include "game/ui/testing/resources_bar_rig.h"
 #include "game/ui/view_controllers.h"
 #include "game/ui/widgets/tabs.h"
 #include "game/state_machine/state_callbacks.h"
@@ -32,7 +33,6 @@
 
 namespace game::fishing::testing::shop_state {
 
-namespace si = game::stand_ins;
 namespace sm = game::state_machine;
 using S = sm::FishingGameStates;
 using Category = ::Common::Base::Types::Enums::ShopItemType;
@@ -118,12 +118,6 @@ class RecordingAccounting final : public player_state::IShopCurrencyAccountingMo
   std::vector<int16_t> booked;
 };
 
-class CountingVibrations final : public si::IVibrationSystem {
- public:
-  void Haptic(si::HapticType type) override { haptics.push_back(type); }
-  std::vector<si::HapticType> haptics;
-};
-
 inline std::shared_ptr<player_state::ShopItemModel> Item(int16_t id, player_state::PurchaseType purchase, player_state::PriceType price = player_state::PriceType::Soft) {
   auto item = std::make_shared<player_state::ShopItemModel>();
   item->Id = id;
@@ -174,11 +168,11 @@ class ShopState : public ::testing::Test {
   std::shared_ptr<platform::engine::GameObject> rodObject = platform::engine::GameObject::Create("Rod preload");
   std::shared_ptr<LoggingDuelPopups> duelPopups = std::make_shared<LoggingDuelPopups>(log);
   std::shared_ptr<RecordingNavigator> navigator = std::make_shared<RecordingNavigator>();
-  std::shared_ptr<CountingVibrations> vibrations = std::make_shared<CountingVibrations>();
+  std::shared_ptr<services::app_services::testing::RecordingVibrationSystem> vibrations =
+      std::make_shared<services::app_services::testing::RecordingVibrationSystem>();
   std::shared_ptr<platform::async::CancellationTokenSource> globalToken =
       std::make_shared<platform::async::CancellationTokenSource>();
-  std::shared_ptr<platform::engine::GameObject> barObject = platform::engine::GameObject::Create("Resources bar");
-  std::shared_ptr<ui::ResourcesModelViewController> bar = barObject->AddComponent<ui::ResourcesModelViewController>();
+  std::shared_ptr<ui::ResourcesModelViewController> bar = ui::testing::MakeCurrenciesBar();
   std::shared_ptr<HoldingCurrenciesTab> currenciesTab = std::make_shared<HoldingCurrenciesTab>();
   std::shared_ptr<HoldingCurrenciesRedDot> currenciesRedDot = std::make_shared<HoldingCurrenciesRedDot>();
   std::shared_ptr<ShopStateStrategy> strategy = std::make_shared<ShopStateStrategy>(

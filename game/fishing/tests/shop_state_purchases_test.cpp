@@ -33,7 +33,7 @@ TEST_F(ShopState, EachPurchaseTypeGoesItsOwnWay) {
     shopService->Calls.clear();
     ads->Calls.clear();
     accounting->booked.clear();
-    vibrations->haptics.clear();
+    vibrations->Haptics.clear();
     navigator->Shown.clear();
     logs->Clear();
     Open();
@@ -42,7 +42,7 @@ TEST_F(ShopState, EachPurchaseTypeGoesItsOwnWay) {
     EXPECT_EQ(ads->Calls, c.adCalls);
     EXPECT_EQ(accounting->booked, c.booked ? std::vector<int16_t>{c.item->Id} : std::vector<int16_t>{});
     EXPECT_EQ(navigator->Shown.size(), c.failurePopup ? 1u : 0u);
-    EXPECT_EQ(vibrations->haptics, std::vector<si::HapticType>{si::HapticType::Medium});
+    EXPECT_EQ(vibrations->Haptics, std::vector{services::app_services::HapticType::Medium});
     EXPECT_EQ(log, (Log{"PurchaseStarted", "PurchaseEnded"}));
     if (c.failurePopup) {
       const auto errors = logs->Texts(LogType::Error);
@@ -77,7 +77,7 @@ TEST_F(ShopState, ARefusedPurchaseShowsTheMessageOnLayerOneAndStaysInTheShop) {
 
   EXPECT_EQ(failed, 1);
   EXPECT_TRUE(accounting->booked.empty());
-  EXPECT_EQ(vibrations->haptics.size(), 1u);
+  EXPECT_EQ(vibrations->Haptics.size(), 1u);
   // No close action fired.
   EXPECT_EQ(log, (Log{"PurchaseStarted", "PurchaseEnded"}));
   const auto errors = logs->Texts(LogType::Error);
@@ -99,14 +99,14 @@ TEST_F(ShopState, AnAdThatDoesNotCompleteBuysNothingAndShowsNoPopup) {
     ads->Calls.clear();
     ads->Availability = c.availability;
     ads->Result = c.result;
-    vibrations->haptics.clear();
+    vibrations->Haptics.clear();
     Open();
     Buy(Item(30, player_state::PurchaseType::Regular, player_state::PriceType::Ad));
     EXPECT_EQ(ads->Calls, c.adCalls);
     EXPECT_TRUE(shopService->Calls.empty());
     EXPECT_TRUE(accounting->booked.empty());
     EXPECT_TRUE(navigator->Shown.empty());
-    EXPECT_EQ(vibrations->haptics.size(), 1u);
+    EXPECT_EQ(vibrations->Haptics.size(), 1u);
     strategy->Exit();
   }
 }

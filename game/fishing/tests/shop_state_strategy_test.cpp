@@ -29,10 +29,10 @@ TEST_F(ShopState, StartFillsTheShopAndPutsTheSceneAwayOnceTheBackgroundIsCapture
   // The red dot watches the currencies tab from the start; its content is bound once opened.
   ASSERT_NE(currenciesRedDot->Button, nullptr);
   EXPECT_EQ(currenciesRedDot->Button, shopInterface->GetTabButton(Category::Currencies));
-  barObject->SetActive(false);
+  bar->gameObject().SetActive(false);
   shopInterface->captured();
   EXPECT_EQ(log.back(), "Show");
-  EXPECT_TRUE(barObject->activeSelf());
+  EXPECT_TRUE(bar->gameObject().activeSelf());
   EXPECT_FALSE(locationObject->activeSelf());
 
   log.clear();

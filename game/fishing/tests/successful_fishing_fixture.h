@@ -25,6 +25,7 @@
 #include "game/player_state/cards/settable_equipped_rod.h"
 #include "game/services/render_passes/render_features.h"
 #include "game/ui/resources_bar.h"
+#include "game/ui/testing/resources_bar_rig.h"
 #include "platform/engine/screen.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/widgets.h"
@@ -90,15 +91,7 @@ class LoggedAudio final : public fishing::FishingGameAudioSystem {
   CallLog& log;
 };
 // The resources bar with its two currency icons.
-inline std::shared_ptr<ui::ResourcesModelViewController> MakeResourcesBar() {
-  auto bar = platform::engine::GameObject::Create("ResourcesBar")->AddComponent<ui::ResourcesModelViewController>();
-  const auto icon = [&](const char* name) {
-    return platform::engine::GameObject::Create(name, &bar->transform())->AddComponent<platform::engine::RectTransform>();
-  };
-  bar->SoftCurrencyIcon = icon("SoftIcon");
-  bar->HardCurrencyIcon = icon("HardIcon");
-  return bar;
-}
+inline std::shared_ptr<ui::ResourcesModelViewController> MakeResourcesBar() { return ui::testing::MakeCurrenciesBar(); }
 // A fish result animation that completes when told.
 class HeldResult final : public IFishResultMechanics {
  public:

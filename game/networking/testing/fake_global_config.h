@@ -30,14 +30,17 @@ struct GlobalConfigValues {
   int32_t ChestsSlotsCount = 0;
   int32_t FishingToForceQuestEvent = 0;
   std::string PlayerGroup{};
+  // The consent question for session recording, and the one-time survey.
+  bool ScreenRecording = false;
+  bool Survey = false;
 };
 
 class FakeGlobalConfig final : public IGlobalConfig {
  public:
   explicit FakeGlobalConfig(GlobalConfigValues values = {}) : values_(std::move(values)) {}
   const std::string& PlayerGroup() const override { return values_.PlayerGroup; }
-  bool ScreenRecording() const override { return false; }
-  bool Survey() const override { return false; }
+  bool ScreenRecording() const override { return values_.ScreenRecording; }
+  bool Survey() const override { return values_.Survey; }
   PopupVariant DuelPopupVariant() const override { return DuelPopup; }
   int32_t DefaultQuality() const override { return values_.DefaultQuality; }
   float FpsToDecreaseQuality() const override { return values_.FpsToDecreaseQuality; }
@@ -60,7 +63,7 @@ class FakeGlobalConfig final : public IGlobalConfig {
   const std::set<::Common::Protocol::CustomOperationCode>& RequestsDurationTrackingOperationCodes() const override {
     return codes_;
   }
-  bool ShowStarsOnMainScreen() const override { return false; }
+  bool ShowStarsOnMainScreen() const override { return ShowStars; }
   float ReachabilityUpdateDelaySeconds() const override { return values_.ReachabilityUpdateDelaySeconds; }
   float PingUpdateDelaySeconds() const override { return values_.PingUpdateDelaySeconds; }
   int32_t SessionDuration() const override { return values_.SessionDuration; }
@@ -68,6 +71,8 @@ class FakeGlobalConfig final : public IGlobalConfig {
 
   // The interface tree's variants.
   std::string TensionBar;
+  // The stars bar of the main screen.
+  bool ShowStars = false;
   PopupVariant DuelPopup = PopupVariant::Small;
 
  private:
@@ -81,6 +86,7 @@ class FakeGlobalConfigBalancingProvider final : public IGlobalConfigBalancingPro
   explicit FakeGlobalConfigBalancingProvider(GlobalConfigValues values = {})
       : config_(std::make_shared<FakeGlobalConfig>(values)) {}
   std::shared_ptr<IGlobalConfig> GlobalConfig() const override { return config_; }
+  FakeGlobalConfig& Config() const { return *config_; }
 
  private:
   std::shared_ptr<FakeGlobalConfig> config_;

@@ -33,7 +33,7 @@ void PopupView::HideMaintenance() { networking::BadConnectionViewEntrySystem(dat
 
 std::shared_ptr<networking::GenericPopupModel> PopupView::Generic() const { return data_->State().Value().GenericPopupModel; }
 
-std::shared_ptr<stand_ins::MaintenancePopupModel> PopupView::Maintenance() const { return data_->State().Value().MaintenancePopup; }
+std::shared_ptr<networking::MaintenancePopupModel> PopupView::Maintenance() const { return data_->State().Value().MaintenancePopup; }
 
 std::string FixedLocalisation::GetTutorialText(const std::string& key) const {
   const auto found = texts_.find(key);

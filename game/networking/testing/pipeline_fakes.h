@@ -29,7 +29,7 @@ class PopupView {
   // The view closing the maintenance popup.
   void HideMaintenance();
   std::shared_ptr<networking::GenericPopupModel> Generic() const;
-  std::shared_ptr<stand_ins::MaintenancePopupModel> Maintenance() const;
+  std::shared_ptr<networking::MaintenancePopupModel> Maintenance() const;
 
  private:
   std::shared_ptr<networking::BadConnectionViewEntryData> data_;

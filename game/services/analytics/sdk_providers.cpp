@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "game/services/analytics/app_loading_event_models.h"
+#include "game/services/analytics/app_update_event_model.h"
 #include "game/services/analytics/development_log.h"
 #include "game/services/analytics/duel_event_models.h"
 #include "game/services/analytics/economy_event_models.h"
@@ -60,6 +61,7 @@ AnalyticsSdkProvider::AnalyticsSdkProvider(std::shared_ptr<platform::di::SignalB
   Forward<ItemUpgradeAnalyticModel>();
   Forward<ChestOpenEndAnalyticModel>();
   Forward<ChestRewardReceivedAnalyticModel>();
+  Forward<AppUpdateAnalyticModel>();
 }
 
 template <class T>

@@ -67,7 +67,8 @@ Task<> AnalyticsMessagingSdkService::GetInstallationId() {
   co_await id.WhenCompleted();
   co_await token.WhenCompleted();
   // Read both, so neither failure goes unobserved; nothing depends on them.
-  const bool read = id.IsCompletedSuccessfully() & token.IsCompletedSuccessfully();
+  const bool idRead = id.IsCompletedSuccessfully();
+  const bool read = idRead && token.IsCompletedSuccessfully();
   static_cast<void>(id.Exception());
   static_cast<void>(token.Exception());
   if (!read) co_return;

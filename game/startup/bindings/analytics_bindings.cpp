@@ -20,6 +20,8 @@
 #include "game/services/analytics/interface_event_models.h"
 #include "game/services/analytics/item_event_models.h"
 #include "game/services/analytics/sdk_providers.h"
+#include "game/features/system_popups/screen_recording/screen_recording_installer.h"
+#include "game/services/app_services/app_update_events.h"
 #include "game/services/location_loading/location_loading_strategy.h"
 #include "game/services/performance/performance_monitor.h"
 #include "game/stand_ins/analytics_scene_services.h"
@@ -65,7 +67,7 @@ void AnalyticsInstaller::InstallBindings() {
   container.Install<si::SurveysInstaller>();
   container.Install<si::LocationEventsInstaller>();
   container.Install<si::CurrencyEventsInstaller>();
-  container.Install<si::AppUpdateEventsInstaller>();
+  container.Install<game::services::app_services::AppUpdateEventsInstaller>();
   container.Install<si::QuestEventsAnalyticsInstaller>();
   container.Install<si::ChampionshipAnalyticsInstaller>();
   container.Install<si::AdvertisementAnalyticsInstaller>();
@@ -130,7 +132,7 @@ void AnalyticsInstaller::InstallBindings() {
   container.Bind<AnalyticsSdkProvider>().AsSingle().NonLazy();
   container.Bind<DTDLogger>().AsSingle().NonLazy();
   container.Bind<si::PlayerScreenFlowManager>().AsSingle();
-  container.Install<si::ScreenRecordingInstaller>();
+  container.Install<features::system_popups::ScreenRecordingInstaller>();
   // Headless, no push message ever arrives.
   container.BindInterfacesTo<si::PushMessagingStandIn>().AsSingle();
 }

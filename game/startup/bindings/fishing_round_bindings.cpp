@@ -32,7 +32,6 @@
 #include "game/startup/round_stand_ins.h"
 #include "game/fishing/states/pre_fishing_ceremonies_state_strategy.h"
 #include "game/fishing/states/round_end_settings.h"
-#include "game/stand_ins/round_end_services.h"
 #include "libs/game_utils/coroutine_manager.h"
 #include "libs/game_utils/di_container_extensions.h"
 
@@ -91,8 +90,8 @@ void BindHubNeighbours(di::DiContainer& container) {
   container.Bind<ui::ResourcesModelViewController>()
       .FromMethod([make = platform::engine::NewComponentOn<ui::ResourcesModelViewController>(bar), icons] {
         auto view = make();
-        view->SoftCurrencyIcon = icons[0];
-        view->HardCurrencyIcon = icons[1];
+        view->_softCurrencyIcon = icons[0];
+        view->_hardCurrencyIcon = icons[1];
         return view;
       })
       .AsSingle();
@@ -108,7 +107,6 @@ void BindHubNeighbours(di::DiContainer& container) {
 // What the round's end drives of the HUD, the result screens and the
 // features built later; each does the least that lets a round end.
 void BindRoundEndNeighbours(di::DiContainer& container) {
-  container.Bind<si::IRateUsData>().AsSingle();
   BindRoundStandInsScene(container);
 }
 

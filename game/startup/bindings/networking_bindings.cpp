@@ -18,7 +18,6 @@
 #include "platform/storage/protected_store.h"
 
 namespace gn = ::game::networking;
-namespace si = ::game::stand_ins;
 
 ORV_DI_DEFINE_CONSTRUCTION(gn::NetworkingErrorHandlingService, gn::ILocalisationDataProvider, gn::BadConnectionViewEntrySystem,
                            gn::BadConnectionViewEntryData)

@@ -11,6 +11,8 @@
 #include "game/features/chests/views/chest_popup_controller.h"
 #include "game/features/chests/views/chest_slots_view.h"
 #include "game/features/shop/shop_menu_page.h"
+#include "game/features/system_popups/feedback/user_feedback_popup_controller.h"
+#include "game/features/system_popups/survey/survey_popup_controller.h"
 #include "game/fishing/hud/health_bar.h"
 #include "game/fishing/pulling/extra_mechanics.h"
 #include "game/fishing/pulling/settings/rod_upgrade_local_settings.h"
@@ -136,8 +138,8 @@ void ProjectPopupsInstaller::InstallBindings() {
   BindPopup<ui::GenericPopupController>(container, P::Generic, "GenericPopup");
   BindPopup<ui::PositionedPopupController>(container, P::Positioned, "PositionedPopup");
   BindPopup<features::chests::ChestPositionedPopupController>(container, P::ChestPositioned, "ChestPositionedPopup");
-  BindPopup<UserFeedbackPopupController>(container, P::UserFeedback, "UserFeedbackPopup");
-  BindPopup<SurveyPopupController>(container, P::Survey, "SurveyPopup");
+  BindPopup<features::system_popups::UserFeedbackPopupController>(container, P::UserFeedback, "UserFeedbackPopup");
+  BindPopup<features::system_popups::SurveyPopupController>(container, P::Survey, "SurveyPopup");
   BindPopup<MaintenancePopupController>(container, P::Maintenance, "MaintenancePopup");
   BindPopup<features::chests::ChestSlotsView>(container, P::ChestSlots, "ChestSlotsScreen");
   BindPopup<features::championship::ChampionshipsView>(container, P::Championships, "ChampionshipEventScreen");

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "game/networking/environment_controller.h"
-#include "game/stand_ins/recording_startup_services.h"
 #include "game/startup/startup_asset_steps.h"
+#include "game/startup/testing/recording_app_update_model.h"
 #include "game/startup/testing/recording_preloaders.h"
 #include "game/startup/tests/startup_steps_fixture.h"
 #include "platform/assets/addressables.h"
@@ -14,8 +14,6 @@
 
 namespace game::startup::testing {
 namespace {
-
-namespace si = game::stand_ins;
 
 TEST_F(StartupSteps, DynamicAssetsWaitForEveryPreloadBeforeFailing) {
   log->Fail("BoosterSpriteProvider.Preload", "broken atlas");
@@ -45,14 +43,14 @@ TEST_F(StartupSteps, DynamicAssetsWaitForEveryPreloadBeforeFailing) {
 
 TEST_F(StartupSteps, TheGameIsEnteredEvenWhileTheUpdateCheckRuns) {
   log->Hold("AppUpdateModel.FetchAppUpdateInfo");
-  auto step = std::make_shared<FinalStartupStep>(appEvents, std::make_shared<si::RecordingAppUpdateModel>(log));
+  auto step = std::make_shared<FinalStartupStep>(appEvents, std::make_shared<RecordingAppUpdateModel>(log));
   step->Run();
   EXPECT_TRUE(appEvents->OnGameEntered.Triggered());
   EXPECT_TRUE(IProgressStateExtension::Completed(*step->Progress()));
 
   log->Fail("AppUpdateModel.FetchAppUpdateInfo", "no store");
   auto again = std::make_shared<FinalStartupStep>(std::make_shared<AppEventsData>(),
-                                                  std::make_shared<si::RecordingAppUpdateModel>(log));
+                                                  std::make_shared<RecordingAppUpdateModel>(log));
   again->Run();
   engine.Step(1);
   ASSERT_EQ(unhandled.size(), 1u);

@@ -47,7 +47,6 @@
 #include "game/features/rod_selector/views/rod_selector_view.h"
 #include "game/stand_ins/hub_scene_services.h"
 #include "game/ui/quest_events_button_face.h"
-#include "game/stand_ins/round_end_services.h"
 #include "game/ui/duel_faces.h"
 #include "game/stand_ins/system_popups_services.h"
 #include "game/stand_ins/tutorial_scene_services.h"

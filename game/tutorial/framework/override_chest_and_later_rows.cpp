@@ -12,7 +12,6 @@
 #include "game/services/collection_rewards/collection_rewards_data.h"
 #include "game/features/duels/states/duel_chest_mechanics.h"
 #include "game/stand_ins/hub_scene_services.h"
-#include "game/stand_ins/round_end_services.h"
 #include "game/stand_ins/tutorial_scene_services.h"
 #include "game/tutorial/framework/binding_table.h"
 #include "game/tutorial/framework/lesson_construction_decls.h"

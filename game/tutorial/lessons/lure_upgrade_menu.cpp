@@ -10,6 +10,7 @@
 #include "game/stand_ins/system_popups_services.h"
 #include "game/stand_ins/tutorial_scene_services.h"
 #include "game/tutorial/lessons/guide_overlays.h"
+#include "game/ui/main_screen/level_progress_bar.h"
 #include "game/ui/popup_convenience.h"
 #include "game/ui/popup_service.h"
 #include "game/ui/toolkit/highlight_arrows.h"

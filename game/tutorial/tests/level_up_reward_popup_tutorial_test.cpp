@@ -8,6 +8,7 @@
 #include "game/services/localisation/storage_localisation_provider.h"
 #include "game/tutorial/lessons/level_up_reward_popup_tutorial.h"
 #include "game/tutorial/tests/lesson_test_support.h"
+#include "game/ui/testing/resources_bar_rig.h"
 #include "game/ui/widgets/snapshot_capture_guard.h"
 #include "game/ui/resources_bar.h"
 #include "libs/game_utils/scene_components.h"
@@ -33,10 +34,10 @@ class LevelUpRewardPopupTutorial : public LessonTest {
     popup->_blur = blur->AddComponent<ui::UIEffectSnapshotSafeCaptureFix>();
     popup->_blur->_snapshot = snapshot;
     popup->_blur->Construct(scene.host);
-    auto barObject = platform::engine::GameObject::Create("ResourcesBar", toolkit->content.get());
+    bar = ui::testing::MakeCurrenciesBar(toolkit->content.get());
+    auto* barObject = &bar->gameObject();
     barCanvas = barObject->AddComponent<platform::ui::Canvas>();
     barCanvas->SetSortingOrder(3);
-    bar = barObject->AddComponent<ui::ResourcesModelViewController>();
     // The level-up raised the bar over the popup.
     barObject->AddComponent<Quellbay::Utils::SortingOrderOverrider>()->OverrideSortingOrder(40);
     lesson = std::make_shared<LevelUpRewardPopupStateTutorialStrategy>(localisation, toolkit->lock, toolkit->guide,

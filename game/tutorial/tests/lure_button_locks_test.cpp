@@ -7,6 +7,7 @@
 #include "game/tutorial/lessons/lures_tutorial_lessons.h"
 #include "game/tutorial/tests/lures_tutorial_lessons_fixture.h"
 #include "game/ui/resources_bar.h"
+#include "game/ui/testing/resources_bar_rig.h"
 
 namespace game::tutorial::testing {
 namespace {
@@ -14,9 +15,11 @@ namespace {
 class ButtonLocks : public LureLessons {
  protected:
   void SetUp() override {
+    // The level bars of the resources bar read the level table.
+    tables["UserLevelProgressionGSI"] =
+        services::balancing::testing::Rows({{"1", {{"ExperienceForNextLevel", 100}}}, {"2", {{"ExperienceForNextLevel", 250}}}});
     LureLessons::SetUp();
-    resourcesBar = platform::engine::GameObject::Create("ResourcesBar", toolkit->content.get())
-                       ->AddComponent<ui::ResourcesModelViewController>();
+    resourcesBar = ui::testing::MakeResourcesBar(toolkit->content.get());
     resourcesBar->TogglePlusButtons(true);
   }
   void AddLessons() {
@@ -27,12 +30,14 @@ class ButtonLocks : public LureLessons {
   }
   bool LuresButtonUsable() const { return hub->_luresButton->interactable() && !hub->_luresButtonFade->activeSelf(); }
   bool ShopUsable() const {
-    return hub->_shopButton->interactable() && hub->_offerButton->interactable() && resourcesBar->PlusButtonsOn;
+    return hub->_shopButton->interactable() && hub->_offerButton->interactable() && PlusButtonsOn();
   }
   bool NothingLocked() const {
     return hub->_luresButton->interactable() && !hub->_luresButtonFade->activeSelf() && hub->_shopButton->interactable() &&
-           hub->_offerButton->interactable() && resourcesBar->PlusButtonsOn;
+           hub->_offerButton->interactable() && PlusButtonsOn();
   }
+
+  bool PlusButtonsOn() const { return ui::testing::PlusButtonsOn(*resourcesBar); }
 
   std::shared_ptr<ui::ResourcesModelViewController> resourcesBar;
   std::shared_ptr<LockLureMenuActivationStrategy> lureMenu;
@@ -62,26 +67,26 @@ TEST_F(ButtonLocks, ACardsTabOpenedBeforeTheShopUnlocksSwitchesThePlusButtonsOff
   auto rods = std::make_shared<ui::RodsMenuViewEntryData>();
   scene.RespondCatches(1);
   auto presenter = std::make_shared<LockShopGroupCardsMenuPresenter>(Model(), balancing, lures, rods, resourcesBar);
-  EXPECT_TRUE(resourcesBar->PlusButtonsOn) << "a closed tab locks nothing";
+  EXPECT_TRUE(PlusButtonsOn()) << "a closed tab locks nothing";
   lures->WriteState().SetValue({true});
-  EXPECT_FALSE(resourcesBar->PlusButtonsOn);
+  EXPECT_FALSE(PlusButtonsOn());
   resourcesBar->TogglePlusButtons(true);
   lures->WriteState().SetValue({false});
-  EXPECT_TRUE(resourcesBar->PlusButtonsOn) << "closing the tab gives nothing back and takes nothing";
+  EXPECT_TRUE(PlusButtonsOn()) << "closing the tab gives nothing back and takes nothing";
   rods->WriteState().SetValue({true});
-  EXPECT_FALSE(resourcesBar->PlusButtonsOn);
+  EXPECT_FALSE(PlusButtonsOn());
 
   resourcesBar->TogglePlusButtons(true);
   rods->WriteState().SetValue({false});
   scene.RespondCatches(4);
   lures->WriteState().SetValue({true});
-  EXPECT_TRUE(resourcesBar->PlusButtonsOn) << "the shop is open from its catch count on";
+  EXPECT_TRUE(PlusButtonsOn()) << "the shop is open from its catch count on";
 
   lures->WriteState().SetValue({false});
   scene.RespondCatches(1);
   presenter->Dispose();
   rods->WriteState().SetValue({true});
-  EXPECT_TRUE(resourcesBar->PlusButtonsOn) << "disposed, it listens no more";
+  EXPECT_TRUE(PlusButtonsOn()) << "disposed, it listens no more";
 }
 
 TEST_F(ButtonLocks, TheLocksLiftAtOnceWhenTheCountIsReachedWhileTheHubShows) {

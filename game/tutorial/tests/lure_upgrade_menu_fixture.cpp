@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/ui/cards/card_view_layouts.h"
+#include "game/ui/main_screen/main_screen_layouts.h"
 
 namespace game::tutorial::testing {
 
@@ -60,8 +61,7 @@ void LureUpgradeInMenu::SetUp() {
     ++upgradePresses;
     view->OnUpgradeButtonPressed(kChosen, {});
   };
-  view->LevelProgressBar =
-      toolkit->MakeRect("LevelBar", {400, 40}, {960, 1040})->gameObject().AddComponent<features::cards_menu::LevelProgressBarView>();
+  view->LevelProgressBar = ui::BuildLevelProgressBar(*toolkit->MakeRect("LevelBarHolder", {400, 40}, {960, 1040}));
   view->LureCardListView = MakeLureCarousel(*toolkit, cardsPool);
   for (int16_t lure : {int16_t{1}, kChosen, int16_t{9}}) {
     cards.push_back(MakeLureCard(lure, 2));

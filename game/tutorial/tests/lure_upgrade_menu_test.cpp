@@ -9,6 +9,7 @@
 #include "game/fishing/hud/fishing_game_interface_controller.h"
 #include "game/player_state/user_inventory.h"
 #include "game/tutorial/tests/lure_upgrade_menu_fixture.h"
+#include "game/ui/main_screen/level_progress_bar.h"
 
 namespace game::tutorial::testing {
 namespace {
@@ -85,7 +86,14 @@ TEST_F(LureUpgradeInMenu, ALevelGainedByTheUpgradeKeepsTheLockUntilTheLevelBarAn
   Upgrade();
   Seconds(2);
   EXPECT_TRUE(toolkit->lock->IsActive());
-  view->LevelProgressBar->LvlUpAnimationEnded();
+  // The tab's bar fills for the new level; its level-up effect cannot play
+  // here, and the level-up ends all the same.
+  auto& bar = *view->LevelProgressBar;
+  ASSERT_TRUE(bar.isActiveAndEnabled());
+  bar._vfx->_levelUpEffect->gameObject().SetActive(false);
+  bar.SetMaxProgress(150);
+  EXPECT_TRUE(toolkit->lock->IsActive()) << "while the bar fills";
+  Seconds(1.2f);
   EXPECT_FALSE(toolkit->lock->IsActive());
   toolkit->lock->Activate();
   EXPECT_TRUE(toolkit->lock->IsActive()) << "the lock's state is released too";

@@ -12,6 +12,8 @@
 #include "game/tutorial/lessons/lures_menu_tutorial_presenter.h"
 #include "game/tutorial/tests/lesson_test_support.h"
 #include "game/tutorial/tests/lure_upgrade_menu_fixture.h"
+#include "game/ui/main_screen/level_progress_bar.h"
+#include "game/ui/main_screen/main_screen_layouts.h"
 #include "game/ui/popup_service.h"
 #include "game/ui/testing/popup_test_support.h"
 #include "game/ui/toolkit/tutorial_guide.h"
@@ -40,8 +42,7 @@ class LuresMenuPieces : public LessonTest {
     view->FishRenderMask = toolkit->MakeRect("FishArea", {400, 400}, {1500, 700});
     view->InfoTutorialButton = Button("Info", {1700, 900});
     view->UpgradeButton = Button("Upgrade", {960, 150});
-    view->LevelProgressBar =
-        toolkit->MakeRect("LevelBar", {400, 40}, {960, 1040})->gameObject().AddComponent<features::cards_menu::LevelProgressBarView>();
+    view->LevelProgressBar = ui::BuildLevelProgressBar(*toolkit->MakeRect("LevelBarHolder", {400, 40}, {960, 1040}));
     rig.Provide(ui::QuellbayPopups::LuresMenu, view);
 
     skip = toolkit->MakeRect("Skip", {100, 100}, {1800, 1000})->gameObject().AddComponent<ui::TutorialSkipButtonController>();

@@ -54,7 +54,8 @@ void UpperComboCounterControllerInstaller::InstallBindings() {
         if (const auto& mover = counter->_visualItemMover) {
           auto& from = *context.Container;
           if (const auto routines = from.TryResolve<Quellbay::Utils::CoroutineManager>())
-            mover->Construct(routines, from.TryResolve<services::audio::IAudioPlayer>(), from.TryResolve<IVibrationSystem>());
+            mover->Construct(routines, from.TryResolve<services::audio::IAudioPlayer>(),
+                             from.TryResolve<services::app_services::IVibrationSystem>());
         }
         return counter;
       })

@@ -7,6 +7,7 @@
 #include "game/ui/resources_bar.h"
 #include "game/ui/rewards_claim/currencies_panel.h"
 #include "game/ui/testing/popup_test_support.h"
+#include "game/ui/testing/resources_bar_rig.h"
 #include "platform/engine/transform.h"
 
 namespace game::ui {
@@ -35,10 +36,7 @@ class CurrenciesPanelParts : public testing::UiTest {
                            &icons->_softCurrencyIconAnimator, &icons->_hardCurrencyIconAnimator})
       *animator = GameObject::Create("Animator", &object->transform())->AddComponent<platform::ui::Animator>();
     targets = object->AddComponent<CurrenciesPanelTargetHolder>();
-    auto barObject = GameObject::Create("Bar", &object->transform());
-    bar = barObject->AddComponent<ResourcesModelViewController>();
-    bar->SoftCurrencyIcon = GameObject::Create("SoftIcon", &barObject->transform())->AddComponent<engine::RectTransform>();
-    bar->HardCurrencyIcon = GameObject::Create("HardIcon", &barObject->transform())->AddComponent<engine::RectTransform>();
+    bar = testing::MakeCurrenciesBar(&object->transform());
     root = object;
   }
   ~CurrenciesPanelParts() override { engine::Object::Destroy(root.get()); }
@@ -81,7 +79,7 @@ TEST_F(CurrenciesPanelParts, OnlyTheHardCurrencyGoesItsOwnWay) {
     const auto pulsesBefore = ownIcon->TriggerHistory().size();
     icons->ToggleHighlight(reward, false);
     EXPECT_EQ(ownIcon->TriggerHistory().size(), pulsesBefore + 1);
-    const auto expected = row.hard ? bar->HardCurrencyIcon : bar->SoftCurrencyIcon;
+    const auto expected = row.hard ? bar->_hardCurrencyIcon : bar->_softCurrencyIcon;
     EXPECT_EQ(targets->GetTarget(CurrencyOf(reward)).get(), &expected->gameObject());
   }
 }

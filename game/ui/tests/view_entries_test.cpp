@@ -93,7 +93,7 @@ TEST(ViewEntrySystems, TheConnectionPopupsClearEachOtherAndEachHideKeepsTheOther
   networking::BadConnectionViewEntrySystem system(data);
   auto generic = std::make_shared<networking::GenericPopupModel>("h", "t", false,
                                                                 std::vector<std::shared_ptr<networking::GenericButtonModel>>{});
-  auto maintenance = std::make_shared<stand_ins::MaintenancePopupModel>();
+  auto maintenance = std::make_shared<networking::MaintenancePopupModel>();
   system.ShowMaintenancePopup(maintenance);
   system.ShowBadConnectionPopup(generic);
   EXPECT_EQ(data->State().Value(), (networking::BadConnectionViewEntryState{generic, nullptr}));
@@ -102,7 +102,7 @@ TEST(ViewEntrySystems, TheConnectionPopupsClearEachOtherAndEachHideKeepsTheOther
   system.HideBadConnectionPopup();
   EXPECT_EQ(data->State().Value().MaintenancePopup, maintenance);
   // An equal-looking model is another popup.
-  auto copy = std::make_shared<stand_ins::MaintenancePopupModel>(*maintenance);
+  auto copy = std::make_shared<networking::MaintenancePopupModel>(*maintenance);
   EXPECT_FALSE((networking::BadConnectionViewEntryState{nullptr, copy} == data->State().Value()));
 }
 

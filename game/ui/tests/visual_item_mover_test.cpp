@@ -8,6 +8,7 @@
 
 #include <gmock/gmock.h>
 
+#include "game/services/app_services/testing/recording_vibration_system.h"
 #include "game/services/audio/audio_system.h"
 #include "game/ui/testing/played_sounds.h"
 #include "game/ui/testing/popup_test_support.h"
@@ -22,11 +23,8 @@ using ::testing::ElementsAre;
 using Mover = VisualItemMover;
 
 using testing::PlayedSounds;
-class CountedHaptics final : public IVibrationSystem {
- public:
-  void Haptic(HapticType type) override { types.push_back(type); }
-  std::vector<HapticType> types;
-};
+using services::app_services::HapticType;
+using services::app_services::testing::RecordingVibrationSystem;
 
 class CoinMover : public testing::UiTest {
  protected:
@@ -51,7 +49,7 @@ class CoinMover : public testing::UiTest {
 
   std::shared_ptr<Quellbay::Utils::CoroutineManager> coroutines = std::make_shared<Quellbay::Utils::CoroutineManager>();
   std::shared_ptr<PlayedSounds> sounds = std::make_shared<PlayedSounds>();
-  std::shared_ptr<CountedHaptics> haptics = std::make_shared<CountedHaptics>();
+  std::shared_ptr<RecordingVibrationSystem> haptics = std::make_shared<RecordingVibrationSystem>();
   std::shared_ptr<engine::GameObject> origin = engine::GameObject::Create("Origin");
   std::shared_ptr<engine::GameObject> target = engine::GameObject::Create("Target");
   std::shared_ptr<Mover> mover;
@@ -64,7 +62,7 @@ TEST_F(CoinMover, TheAmountIsClampedAndANegativeOneFliesNothing) {
   engine.Step(70);
   EXPECT_TRUE(mover->GetMovingIcons().empty());
   EXPECT_THAT(log, ElementsAre("first", "all"));
-  EXPECT_EQ(haptics->types.size(), 0u);
+  EXPECT_EQ(haptics->Haptics.size(), 0u);
 
   log.clear();
   mover->Move(-2, nullptr, Note("all"), Note("first"));
@@ -79,7 +77,7 @@ TEST_F(CoinMover, ASingleIconReportsFirstAllAndEachOnItsLanding) {
   auto task = mover->MoveAsync(1, {}, nullptr, nullptr, Note("first"), Note("each"), Note("all"));
   engine.Step(61);
   EXPECT_THAT(log, ElementsAre("first", "all", "each"));
-  EXPECT_THAT(haptics->types, ElementsAre(HapticType::Medium));
+  EXPECT_THAT(haptics->Haptics, ElementsAre(HapticType::Medium));
   EXPECT_TRUE(task.IsCompleted());
 }
 

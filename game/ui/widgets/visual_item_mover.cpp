@@ -45,7 +45,7 @@ void VisualItemMover::OnCloned(const engine::CloneMap& map) {
 
 void VisualItemMover::Construct(std::shared_ptr<Quellbay::Utils::CoroutineManager> coroutineManager,
                                 std::shared_ptr<services::audio::IAudioPlayer> audioPlayer,
-                                std::shared_ptr<IVibrationSystem> vibrationSystem) {
+                                std::shared_ptr<services::app_services::IVibrationSystem> vibrationSystem) {
   _coroutineManager = std::move(coroutineManager);
   _audioPlayer = std::move(audioPlayer);
   _vibrationSystem = std::move(vibrationSystem);
@@ -187,7 +187,7 @@ void VisualItemMover::Land(Flight& flight, const Batch& batch) {
   flight.icon->SetActive(false);
   flight.icon->transform().SetParent(&transform(), true);
   _queue.push_back(flight.icon);
-  if (_canHaptic && _vibrationSystem) _vibrationSystem->Haptic(HapticType::Medium);
+  if (_canHaptic && _vibrationSystem) _vibrationSystem->Haptic(services::app_services::HapticType::Medium);
   // Every icon of the batch still counts as in flight only at the first
   // landing after the last launch.
   if (static_cast<int32_t>(_itemsInUse.size()) == batch.amount) {

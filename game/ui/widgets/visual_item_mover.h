@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "game/ui/widgets/vibration_system.h"
+#include "game/services/app_services/vibration_system.h"
 #include "libs/game_utils/coroutine_manager.h"
 #include "platform/async/task.h"
 #include "platform/engine/animation_curve.h"
@@ -36,7 +36,7 @@ class VisualItemMover final : public platform::engine::Component {
 
   void Construct(std::shared_ptr<Quellbay::Utils::CoroutineManager> coroutineManager,
                  std::shared_ptr<services::audio::IAudioPlayer> audioPlayer,
-                 std::shared_ptr<IVibrationSystem> vibrationSystem);
+                 std::shared_ptr<services::app_services::IVibrationSystem> vibrationSystem);
 
   // Editor values.
   std::shared_ptr<platform::engine::Transform> _target;
@@ -106,7 +106,7 @@ class VisualItemMover final : public platform::engine::Component {
 
   std::shared_ptr<Quellbay::Utils::CoroutineManager> _coroutineManager;
   std::shared_ptr<services::audio::IAudioPlayer> _audioPlayer;
-  std::shared_ptr<IVibrationSystem> _vibrationSystem;
+  std::shared_ptr<services::app_services::IVibrationSystem> _vibrationSystem;
   std::deque<std::shared_ptr<platform::engine::GameObject>> _queue;
   std::deque<std::shared_ptr<platform::engine::GameObject>> _itemsInUse;
   std::shared_ptr<platform::engine::GameObject> _currentAnimatedTemplate;

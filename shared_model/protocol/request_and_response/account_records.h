@@ -232,9 +232,9 @@ struct SendUserFeedbackRequest : Orvendal::Protocol::Http::RequestAndResponse::B
   std::optional<std::vector<uint8_t>> Logs;
 
   ORV_RECORD(SendUserFeedbackRequest, "Common.Protocol.RequestAndResponse")
-  ORV_M(UserName, 0, Required)
+  ORV_M(UserName, 0, Required, Sensitive)
   ORV_M(Email, 1, Required, Sensitive)
-  ORV_M(Message, 2, Required)
+  ORV_M(Message, 2, Required, Sensitive)
   ORV_M(Logs, 3, Required)
 };
 

@@ -13,6 +13,8 @@
 #include "game/features/cards_menu/widgets/layout_parts.h"
 #include "game/features/cards_menu/widgets/upgrade_button.h"
 #include "game/services/balancing/designer_values_reader.h"
+#include "game/ui/main_screen/level_progress_bar.h"
+#include "game/ui/main_screen/main_screen_layouts.h"
 #include "game/ui/popup_service.h"
 #include "game/ui/widgets/button_effects.h"
 #include "platform/assets/addressables.h"
@@ -203,7 +205,11 @@ std::shared_ptr<LuresMenuView> LayOutLuresMenu(GameObject& root, const json& des
   view->RodsRedDotTarget = rodsToggle;
   view->_closeButton = ImageButton("CloseButton", at, {100, 100}, {880, 470});
   view->_locationsButton = ImageButton("LocationsButton", at, {200, 100}, {-820, 470});
-  view->LevelProgressBar = Rect("LevelBar", at, {400, 40}, {-300, 470})->gameObject().AddComponent<LevelProgressBarView>();
+  view->LevelProgressBar = ui::BuildLevelProgressBar(*at);
+  if (auto rect = view->LevelProgressBar->gameObject().GetComponent<RectTransform>()) {
+    rect->SetSizeDelta({400, 40});
+    rect->SetAnchoredPosition({-300, 470});
+  }
 
   view->LureCardListView = Carousel(*view, at, values);
   view->Lure3dItemRender = Lure3d(*view, at, values);

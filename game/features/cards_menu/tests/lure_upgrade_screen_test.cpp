@@ -27,6 +27,7 @@
 #include "game/ui/result_widget_faces.h"
 #include "game/ui/testing/played_sounds.h"
 #include "game/ui/testing/popup_test_support.h"
+#include "game/ui/testing/resources_bar_rig.h"
 #include "libs/game_utils/coroutine_manager.h"
 #include "platform/di/di_container.h"
 #include "platform/storage/memory_preferences.h"
@@ -66,8 +67,12 @@ class LureUpgradeScreenTest : public ui::testing::UiTest {
     screen = layout->GetComponent<LureUpgradeScreen>();
     stars = engine::GameObject::Create("Stars", &layout->transform())->AddComponent<RecordingStarsRow>();
     screen->_starsList = stars;
-    bar->LevelIcon = engine::GameObject::Create("Level", &bar->gameObject().transform())->AddComponent<engine::RectTransform>();
-    bar->LevelIcon->SetPosition({300, 900, 0});
+    bar->GetAvatar(ui::AvatarTypes::Default)->LevelIcon->SetPosition({300, 900, 0});
+    // At level 1 with 10 experience, as a bar shows them after it was hidden.
+    bar->gameObject().SetActive(false);
+    Info().SetLevel(1);
+    Info().SetXp(10);
+    bar->gameObject().SetActive(true);
     screen->_canvas->SetSortingOrder(40);
     screen->_upgradeButtonView->Construct();
     screen->_statsBlock->Construct(localisation, upgrades);
@@ -77,6 +82,8 @@ class LureUpgradeScreenTest : public ui::testing::UiTest {
   }
 
   bool Shown() const { return screen->gameObject().activeSelf(); }
+  ui::PlayerInfoController& Info() const { return ui::testing::DefaultPlayerInfo(*bar); }
+  const ui::LevelProgressBar& Level() const { return ui::testing::DefaultLevelBar(*bar); }
   UpgradeButtonController& Button() const { return *screen->_upgradeButtonView; }
   bool ButtonShown() const { return Button().gameObject().activeSelf(); }
   bool Glow() const { return Button()._upgradeEffect->activeSelf(); }
@@ -91,8 +98,8 @@ class LureUpgradeScreenTest : public ui::testing::UiTest {
       nullptr, std::make_shared<loc::StorageLocalisationProvider>(), nullptr, std::make_shared<loc::MeasurementProvider>(), nullptr);
   std::shared_ptr<ps::testing::FakeCardsUpgradeSystem> upgrades = std::make_shared<ps::testing::FakeCardsUpgradeSystem>();
   std::shared_ptr<Quellbay::Utils::CoroutineManager> host = std::make_shared<Quellbay::Utils::CoroutineManager>();
-  std::shared_ptr<ui::ResourcesModelViewController> bar =
-      engine::GameObject::Create("ResourcesBar")->AddComponent<ui::ResourcesModelViewController>();
+  ui::testing::LevelTableStore levels;
+  std::shared_ptr<ui::ResourcesModelViewController> bar = ui::testing::MakeResourcesBar();
   std::shared_ptr<engine::GameObject> layout;
   std::shared_ptr<LureUpgradeScreen> screen;
   std::shared_ptr<RecordingStarsRow> stars;
@@ -187,16 +194,18 @@ TEST_F(LureUpgradeScreenTest, ASecondPressOfEitherButtonIsIgnoredUntilTheUpgrade
 
 TEST_F(LureUpgradeScreenTest, TheResourcesBarShowsAboveTheScreenWithoutItsButtonsAndItsLevelBarWaitsForTheIcon) {
   screen->AssignData(Lure(13, 1, true));
-  auto& level = bar->PlayerInfo().GetProgressBar();
   screen->Show();
   EXPECT_TRUE(bar->gameObject().activeSelf());
-  EXPECT_EQ(bar->AboveSortingOrder, 40);
-  EXPECT_FALSE(bar->Interactable);
-  EXPECT_TRUE(level.Manual);
+  const auto canvas = bar->gameObject().GetComponent<platform::ui::Canvas>();
+  ASSERT_TRUE(canvas);
+  EXPECT_EQ(canvas->sortingOrder(), 41);
+  EXPECT_FALSE(bar->_canvasGroup->interactable());
+  EXPECT_TRUE(Level()._manualUpdate);
 
   screen->Hide(false);
   EXPECT_FALSE(bar->gameObject().activeSelf());
-  EXPECT_FALSE(level.Manual);
+  EXPECT_FALSE(Level()._manualUpdate);
+  EXPECT_TRUE(bar->_canvasGroup->interactable());
 }
 
 TEST_F(LureUpgradeScreenTest, AnUpgradeShowsTheNewCardAndHidesTheDelayAfterTheExperienceIconReachedTheLevelBar) {
@@ -210,15 +219,14 @@ TEST_F(LureUpgradeScreenTest, AnUpgradeShowsTheNewCardAndHidesTheDelayAfterTheEx
   EXPECT_EQ(CardShown().IntLevel, 2);
   EXPECT_EQ(ExperienceRow()._nextValueText->text(), "+30XP");
   EXPECT_EQ(screen->_upgradeEffects[0]->playCount, 1);
-  auto& level = bar->PlayerInfo().GetProgressBar();
-  EXPECT_EQ(level.Redraws, 0);
+  Info().SetXp(60);  // the upgrade's experience, held back while the icon flies
+  EXPECT_EQ(Level()._progressText->text(), "10/100");
 
-  ASSERT_TRUE(engine.StepUntil([&] { return level.Redraws > 0; }, 300));
+  ASSERT_TRUE(engine.StepUntil([&] { return Level()._progressText->text() == "60/100"; }, 300));
   EXPECT_TRUE(Shown());
   EXPECT_TRUE(screen->IsBusy());
   ASSERT_TRUE(engine.StepUntil([&] { return !Shown(); }, 300));
-  EXPECT_EQ(level.Redraws, 1);
-  EXPECT_FALSE(level.Manual);
+  EXPECT_FALSE(Level()._manualUpdate);
 }
 
 // ---- the installer on the layout ----

@@ -27,6 +27,7 @@
 #include "game/player_state/testing/fake_game_balancing_provider.h"
 #include "game/player_state/testing/lure_cards.h"
 #include "game/player_state/user_inventory.h"
+#include "game/services/app_services/testing/recording_vibration_system.h"
 #include "game/services/balancing/testing/balancing_fixture.h"
 #include "game/networking/api_protocol.h"
 #include "game/services/localisation/localisation_data_provider.h"
@@ -34,8 +35,8 @@
 #include "game/services/localisation/storage_localisation_provider.h"
 #include "game/ui/cards/card_view_layouts.h"
 #include "game/ui/resources_bar.h"
+#include "game/ui/testing/resources_bar_rig.h"
 #include "game/ui/toolkit/hints.h"
-#include "game/ui/widgets/vibration_system.h"
 #include "libs/foundation/capturing_log_writer.h"
 #include "platform/engine/frame_driver.h"
 #include "platform/engine/log_console.h"
@@ -46,6 +47,8 @@
 
 namespace game::features::cards_menu {
 namespace {
+
+using services::app_services::testing::RecordingVibrationSystem;
 
 namespace engine = platform::engine;
 namespace loc = services::localisation;
@@ -80,12 +83,6 @@ class CountedAudio final : public fishing::FishingGameUiAudioSystem {
   CountedAudio() : FishingGameUiAudioSystem(nullptr) {}
   void PlayRodUpgrade() override { ++upgrades; }
   int upgrades = 0;
-};
-
-class CountedHaptics final : public ui::IVibrationSystem {
- public:
-  void Haptic(ui::HapticType type) override { haptics.push_back(type); }
-  std::vector<ui::HapticType> haptics;
 };
 
 class NoFade final : public ICardsFader {
@@ -184,10 +181,10 @@ class LuresMenuViewTest : public services::balancing::testing::BalancingTest {
       ps::testing::FakeGameBalancingProvider::FromJsonFile(platform::test_data::Fixture("balance.json").string()), nullptr, nullptr,
       nullptr, nullptr);
   std::shared_ptr<CountedAudio> audio = std::make_shared<CountedAudio>();
-  std::shared_ptr<CountedHaptics> haptics = std::make_shared<CountedHaptics>();
+  std::shared_ptr<RecordingVibrationSystem> haptics = std::make_shared<RecordingVibrationSystem>();
   std::shared_ptr<KeptHints> hints = std::make_shared<KeptHints>();
-  std::shared_ptr<ui::ResourcesModelViewController> bar =
-      engine::GameObject::Create("ResourcesBar")->AddComponent<ui::ResourcesModelViewController>();
+  ui::testing::LevelTableStore levels;
+  std::shared_ptr<ui::ResourcesModelViewController> bar = ui::testing::MakeResourcesBar();
   std::shared_ptr<LureCardListView::LureCardPool> pool = std::make_shared<LureCardListView::LureCardPool>();
   std::shared_ptr<engine::Material> own = std::make_shared<engine::Material>("Own");
   std::shared_ptr<engine::Material> locked = std::make_shared<engine::Material>("Locked");
@@ -395,13 +392,13 @@ TEST_F(LuresMenuViewTest, EachUpgradePressCancelsTheTokenOfThePreviousOneAndHidi
 
   view->LockButtons();
   EXPECT_TRUE(view->_buttonBlocker->gameObject().activeSelf());
-  EXPECT_FALSE(bar->PlusButtonsOn);
+  EXPECT_FALSE(bar->_softCurrencyPlusButton->interactable() || bar->_hardCurrencyPlusButton->interactable());
   EXPECT_TRUE(view->ScrollLocked());
   view->UpgradeButton->Click();
   EXPECT_EQ(tokens.size(), 2u) << "ignored during a server flow";
   view->UnlockButtons();
   EXPECT_FALSE(view->_buttonBlocker->gameObject().activeSelf());
-  EXPECT_TRUE(bar->PlusButtonsOn);
+  EXPECT_TRUE(bar->_softCurrencyPlusButton->interactable() && bar->_hardCurrencyPlusButton->interactable());
   EXPECT_FALSE(view->ScrollLocked());
 
   view->Hide(true);

@@ -229,14 +229,21 @@ class IconFlight : public Widgets {
     mover->_icon = Child("Icon", *object)->AddComponent<engine::RectTransform>();
     mover->_icon->gameObject().SetActive(false);
     mover->animationDuration = 0.5f;
-    bar->LevelIcon = Child("Level", bar->gameObject())->AddComponent<engine::RectTransform>();
-    bar->LevelIcon->SetPosition({100, 40, 0});
+    // The bar's one avatar variant, reduced to its level icon.
+    ui::ResourcesModelViewController::Avatar avatar;
+    avatar.AvatarType = ui::AvatarTypes::Default;
+    avatar.Root = Child("Avatar", bar->gameObject());
+    avatar.LevelIcon = Child("Level", *avatar.Root)->AddComponent<engine::RectTransform>();
+    avatar.LevelIcon->SetPosition({100, 40, 0});
+    bar->_avatars.push_back(avatar);
+    bar->SetAvatarType(ui::AvatarTypes::Default);
     mover->Construct(bar);
   }
 
   std::shared_ptr<ui::ResourcesModelViewController> bar =
       engine::GameObject::Create("Bar")->AddComponent<ui::ResourcesModelViewController>();
   std::shared_ptr<ExperienceIconMover> mover;
+  std::shared_ptr<engine::RectTransform>& LevelIcon() { return bar->_avatars[0].LevelIcon; }
 };
 
 TEST_F(IconFlight, LandsOnTheLevelIconAsItWasAtTheStartThenDisappears) {
@@ -247,7 +254,7 @@ TEST_F(IconFlight, LandsOnTheLevelIconAsItWasAtTheStartThenDisappears) {
   EXPECT_TRUE(mover->gameObject().activeSelf());
   EXPECT_TRUE(mover->_icon->gameObject().activeSelf());
   EXPECT_EQ(mover->_icon->position(), (engine::Vector3{0, 0, 0}));
-  bar->LevelIcon->SetPosition({-300, 0, 0});  // a target that moves later is not followed
+  LevelIcon()->SetPosition({-300, 0, 0});  // a target that moves later is not followed
   engine.Step(15);
   const auto halfway = mover->_icon->position();
   EXPECT_GT(halfway.x, 30);
@@ -287,7 +294,7 @@ TEST_F(IconFlight, AnOvershootingPaceStaysBetweenStartAndTargetWhileTheSizeCurve
 }
 
 TEST_F(IconFlight, WithoutALevelIconItFliesToTheBar) {
-  bar->LevelIcon = nullptr;
+  LevelIcon() = nullptr;
   bar->transform().SetPosition({7, 8, 0});
   mover->_paceCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);
   bool done = false;

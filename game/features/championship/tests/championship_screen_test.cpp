@@ -24,6 +24,7 @@
 #include "game/player_state/chest_records.h"
 #include "game/player_state/rewards_claim_system.h"
 #include "game/player_state/user_inventory.h"
+#include "game/services/app_services/testing/recording_vibration_system.h"
 #include "game/services/dynamic_assets/sprite_providers.h"
 #include "game/ui/flying_items/fly_mechanics.h"
 #include "game/features/championship/screens/championship_screen_presenters.h"
@@ -51,7 +52,6 @@
 #include "game/ui/testing/card_view_services.h"
 #include "game/ui/view_entry_systems.h"
 #include "game/ui/widgets/layout_sprite_controller.h"
-#include "game/ui/widgets/vibration_system.h"
 #include "platform/di/di_container.h"
 #include "platform/engine/container_contexts.h"
 #include "platform/engine/asset_types.h"
@@ -61,6 +61,9 @@
 
 namespace game::features::championship {
 namespace {
+
+using services::app_services::IVibrationSystem;
+using services::app_services::testing::RecordingVibrationSystem;
 
 using Op = Orvendal::Logger::CapturingLogWriter::Op;
 using T = ui::ScreenPageType;
@@ -526,10 +529,6 @@ TEST_F(TabsTest, TheGlobalCancellationEndsTheLoop) {
 
 // ---- The real popup.
 
-class NoVibration final : public ui::IVibrationSystem {
- public:
-  void Haptic(ui::HapticType) override {}
-};
 class NoLayoutSprites final : public ui::LayoutSpriteController::ILayoutSpriteProvider {
  public:
   using Asset = std::pair<std::shared_ptr<engine::Sprite>, services::dynamic_assets::LayoutDefinition>;
@@ -547,7 +546,8 @@ TEST_F(ScreensTest, TheLessonFindsItsSubViewsOnTheRealPopup) {
   auto container = std::make_shared<platform::di::DiContainer>();
   ui::testing::CardViewServices cards{{}};
   cards.Bind(*container);
-  container->Bind<ui::IVibrationSystem>().FromInstance(std::static_pointer_cast<ui::IVibrationSystem>(std::make_shared<NoVibration>()));
+  container->Bind<IVibrationSystem>().FromInstance(
+      std::static_pointer_cast<IVibrationSystem>(std::make_shared<RecordingVibrationSystem>()));
   container->Bind<platform::async::CancellationTokenSource>().FromInstance(std::make_shared<platform::async::CancellationTokenSource>());
   container->Bind<ui::LayoutSpriteController::ILayoutSpriteProvider>().FromInstance(
       std::static_pointer_cast<ui::LayoutSpriteController::ILayoutSpriteProvider>(std::make_shared<NoLayoutSprites>()));

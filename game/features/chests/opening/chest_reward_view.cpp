@@ -7,12 +7,12 @@
 #include "game/features/chests/opening/chest_reward_panels_view.h"
 #include "game/features/chests/opening/turn_rod_into_parts_view.h"
 #include "game/fishing/audio/fishing_audio_systems.h"
+#include "game/services/app_services/vibration_system.h"
 #include "game/services/localisation/localisation_data_provider.h"
 #include "game/services/analytics/development_log.h"
 #include "game/ui/activatable_wrappers.h"
 #include "game/ui/flying_items/flying_item_interfaces.h"
 #include "game/ui/main_screen/lure_card_vfx_controller.h"
-#include "game/ui/widgets/vibration_system.h"
 #include "libs/foundation/log.h"
 #include "libs/game_utils/scene_components.h"
 #include "platform/async/frame_awaitables.h"
@@ -124,7 +124,8 @@ void ChestRewardView::Init(std::shared_ptr<services::localisation::LocalisationD
                            std::shared_ptr<CurrencyFactory> softCurrencyFactory, std::shared_ptr<CurrencyFactory> hardCurrencyFactory,
                            std::shared_ptr<BoosterFactory> boosterFactory, std::shared_ptr<RodPartFactory> rodPartFactory,
                            std::shared_ptr<ui::IFlyingItemRunner> flyingItemRunner,
-                           std::shared_ptr<fishing::FishingGameUiAudioSystem> audio, std::shared_ptr<ui::IVibrationSystem> vibrations,
+                           std::shared_ptr<fishing::FishingGameUiAudioSystem> audio,
+                           std::shared_ptr<services::app_services::IVibrationSystem> vibrations,
                            std::shared_ptr<player_state::IRewardsClaimViewSettingsProvider> claimSettings,
                            std::shared_ptr<services::analytics::DTDLogger> dtdLogger,
                            std::shared_ptr<platform::async::CancellationTokenSource> globalToken) {
@@ -325,7 +326,7 @@ void ChestRewardView::ChestOpen() {
   DropPendingTap();
   if (_chestAnimator) _chestAnimator->SetTrigger(OpenTrigger);
   if (_chestAnimationEvents) _chestMoveSubscription = _chestAnimationEvents->Complete.Add([this] { ChestMove(); });
-  if (_vibrations) _vibrations->Haptic(ui::HapticType::Heavy);
+  if (_vibrations) _vibrations->Haptic(services::app_services::HapticType::Heavy);
   if (_audio) _audio->PlayChestOpen();
   _tapActions.push_back([this] { SkipChestOpening(); });
 }
@@ -372,7 +373,7 @@ async::Task<> ChestRewardView::ShowedCardPack() {
   for (int32_t i = 0; i < _currentShowedCardsNum; ++i) {
     if (const auto& vfx = _cardsInDeckContainers[static_cast<size_t>(i)].CardVFX) vfx->SetTrigger(FlipTrigger);
     if (_audio) _audio->PlayCardFlip();
-    if (_vibrations) _vibrations->Haptic(ui::HapticType::Medium);
+    if (_vibrations) _vibrations->Haptic(services::app_services::HapticType::Medium);
   }
   for (auto& progress : lureCards)
     if (progress.Plays) StartRoutine(PlayLureCardProgressWhenShown(std::move(progress)));

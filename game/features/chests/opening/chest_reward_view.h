@@ -52,10 +52,12 @@ class FishingGameUiAudioSystem;
 namespace game::services::analytics {
 class DTDLogger;
 }
+namespace game::services::app_services {
+class IVibrationSystem;
+}  // namespace game::services::app_services
 namespace game::ui {
 class IFlyingItemHandler;
 class IFlyingItemRunner;
-class IVibrationSystem;
 }  // namespace game::ui
 
 namespace game::features::chests {
@@ -85,7 +87,8 @@ class ChestRewardView : public ui::SimpleModelViewController<std::shared_ptr<con
   using Dependencies =
       platform::di::Deps<services::localisation::LocalisationDataProvider, LurePool, RodPool,
                          platform::di::Id<CurrencyFactory, "SoftCurrency">, platform::di::Id<CurrencyFactory, "HardCurrency">,
-                         BoosterFactory, RodPartFactory, ui::IFlyingItemRunner, fishing::FishingGameUiAudioSystem, ui::IVibrationSystem,
+                         BoosterFactory, RodPartFactory, ui::IFlyingItemRunner, fishing::FishingGameUiAudioSystem,
+                         services::app_services::IVibrationSystem,
                          player_state::IRewardsClaimViewSettingsProvider, services::analytics::DTDLogger,
                          platform::async::CancellationTokenSource>;
 
@@ -145,7 +148,8 @@ class ChestRewardView : public ui::SimpleModelViewController<std::shared_ptr<con
             std::shared_ptr<RodPool> rodCardsPool, std::shared_ptr<CurrencyFactory> softCurrencyFactory,
             std::shared_ptr<CurrencyFactory> hardCurrencyFactory, std::shared_ptr<BoosterFactory> boosterFactory,
             std::shared_ptr<RodPartFactory> rodPartFactory, std::shared_ptr<ui::IFlyingItemRunner> flyingItemRunner,
-            std::shared_ptr<fishing::FishingGameUiAudioSystem> audio, std::shared_ptr<ui::IVibrationSystem> vibrations,
+            std::shared_ptr<fishing::FishingGameUiAudioSystem> audio,
+            std::shared_ptr<services::app_services::IVibrationSystem> vibrations,
             std::shared_ptr<player_state::IRewardsClaimViewSettingsProvider> claimSettings,
             std::shared_ptr<services::analytics::DTDLogger> dtdLogger, std::shared_ptr<platform::async::CancellationTokenSource> globalToken);
 
@@ -261,7 +265,7 @@ class ChestRewardView : public ui::SimpleModelViewController<std::shared_ptr<con
   std::shared_ptr<RodPartFactory> _rodPartFactory;
   std::shared_ptr<ui::IFlyingItemRunner> _flyingItemRunner;
   std::shared_ptr<fishing::FishingGameUiAudioSystem> _audio;
-  std::shared_ptr<ui::IVibrationSystem> _vibrations;
+  std::shared_ptr<services::app_services::IVibrationSystem> _vibrations;
   std::shared_ptr<const player_state::IChestFlowSettings> _chestFlowSettings;
   std::shared_ptr<services::analytics::DTDLogger> _dtdLogger;
   std::shared_ptr<platform::async::CancellationTokenSource> _globalToken;

@@ -11,11 +11,11 @@
 #include "game/features/chests/opening/chest_reward_view.h"
 #include "game/features/chests/opening/turn_rod_into_parts_view.h"
 #include "game/services/analytics/development_log.h"
+#include "game/services/app_services/vibration_system.h"
 #include "game/ui/flying_items/flying_item_controllers.h"
 #include "game/ui/flying_items/flying_item_interfaces.h"
 #include "game/ui/flying_items/flying_item_movers.h"
 #include "game/ui/toolkit/rect_transform_struct.h"
-#include "game/ui/widgets/vibration_system.h"
 #include "libs/foundation/log.h"
 #include "libs/game_utils/easing.h"
 #include "platform/async/frame_awaitables.h"
@@ -165,7 +165,7 @@ void ChestRewardView::ClaimRewards() { ClaimRewardsAsync().Forget(); }
 
 async::Task<> ChestRewardView::ClaimRewardsAsync() {
   const auto session = _sessionToken;
-  if (_vibrations) _vibrations->Haptic(ui::HapticType::Medium);
+  if (_vibrations) _vibrations->Haptic(services::app_services::HapticType::Medium);
   SetClaimButtonInteractable(false);
   for (int32_t i = 0; i < _currentShowedCardsNum; ++i) {
     if (const auto& vfx = _cardsInDeckContainers[static_cast<size_t>(i)].CardVFX) {

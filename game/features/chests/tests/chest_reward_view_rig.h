@@ -19,10 +19,10 @@
 #include "game/player_state/testing/lure_cards.h"
 #include "game/player_state/testing/rod_cards.h"
 #include "game/services/analytics/testing/recording_development_log.h"
+#include "game/services/app_services/testing/recording_vibration_system.h"
 #include "game/ui/cards/card_view_factories.h"
 #include "game/ui/flying_items/flying_item_runner.h"
 #include "game/ui/rewards_claim/fly_icons.h"
-#include "game/ui/widgets/vibration_system.h"
 #include "libs/foundation/capturing_log_writer.h"
 #include "libs/game_utils/scene_components.h"
 #include "platform/async/error_sink.h"
@@ -90,12 +90,6 @@ class CountingAudio final : public fishing::FishingGameUiAudioSystem {
   void PlayChestOpen() override { ++opens; }
   int flips = 0, opens = 0;
 };
-class RecordingHaptics final : public ui::IVibrationSystem {
- public:
-  void Haptic(ui::HapticType type) override { haptics.push_back(type); }
-  std::vector<ui::HapticType> haptics;
-};
-
 inline std::shared_ptr<platform::ui::Text> AmountText(engine::GameObject& card) {
   auto text = engine::GameObject::Create("Amount", &card.transform());
   text->AddComponent<engine::RectTransform>();
@@ -264,7 +258,8 @@ class ChestRewardViewRig {
   std::shared_ptr<BareCards<ui::RodPartCardController>> rodPartCards = std::make_shared<BareCards<ui::RodPartCardController>>("RodPartCard");
   std::shared_ptr<ui::FlyingItemRunner> runner = std::make_shared<ui::FlyingItemRunner>();
   std::shared_ptr<CountingAudio> audio = std::make_shared<CountingAudio>();
-  std::shared_ptr<RecordingHaptics> haptics = std::make_shared<RecordingHaptics>();
+  std::shared_ptr<services::app_services::testing::RecordingVibrationSystem> haptics =
+      std::make_shared<services::app_services::testing::RecordingVibrationSystem>();
   std::shared_ptr<services::analytics::testing::RecordingDevelopmentLog> dtd = std::make_shared<services::analytics::testing::RecordingDevelopmentLog>();
   std::shared_ptr<QuietCurrenciesPanel> currenciesPanel = std::make_shared<QuietCurrenciesPanel>();
   std::shared_ptr<QuietBoostersPanel> boostersPanel = std::make_shared<QuietBoostersPanel>();

@@ -21,6 +21,9 @@
 namespace game::features::chests::testing {
 namespace {
 
+using services::app_services::HapticType;
+using services::app_services::IVibrationSystem;
+
 using ::testing::ElementsAre;
 using Strings = std::vector<std::string>;
 constexpr float kRowStep = 270;
@@ -107,7 +110,7 @@ TEST_F(ChestRevealTest, ATapDuringTheFallLandsTheChestAndTheNextTapOpensIt) {
   Tap();
   EXPECT_EQ(view->ChestAnimator()->CurrentStateName(), "Chest_Open");
   EXPECT_EQ(audio->opens, 1);
-  EXPECT_THAT(haptics->haptics, ElementsAre(ui::HapticType::Heavy));
+  EXPECT_THAT(haptics->Haptics, ElementsAre(HapticType::Heavy));
   EXPECT_EQ(Continues(), 2u) << "one line per tap that did something";
 }
 
@@ -426,7 +429,7 @@ class ChestRewardTemplateTest : public services::balancing::testing::BalancingTe
     container->Bind<View::RodPartFactory>().FromInstance(std::static_pointer_cast<View::RodPartFactory>(rodPartCards));
     container->Bind<ui::IFlyingItemRunner>().FromInstance(std::static_pointer_cast<ui::IFlyingItemRunner>(runner));
     container->Bind<fishing::FishingGameUiAudioSystem>().FromInstance(std::static_pointer_cast<fishing::FishingGameUiAudioSystem>(audio));
-    container->Bind<ui::IVibrationSystem>().FromInstance(std::static_pointer_cast<ui::IVibrationSystem>(haptics));
+    container->Bind<IVibrationSystem>().FromInstance(std::static_pointer_cast<IVibrationSystem>(haptics));
     container->Bind<player_state::IRewardsClaimViewSettingsProvider>().FromInstance(
         std::make_shared<player_state::testing::GivenClaimViewSettings>(claimSettings));
     container->Bind<services::analytics::DTDLogger>().FromInstance(dtd->Logger());

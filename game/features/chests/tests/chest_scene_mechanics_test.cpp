@@ -368,8 +368,8 @@ TEST_F(ChestSceneMechanicsTest, TheResourcesBarIsInSlotsModeWhileTheScreenShowsA
   Begin({Slot(1, Oak, 5 * 3600)});
   auto& bar = *scene->bar;
   const auto mode = [&] {
-    return std::string(bar.gameObject().activeSelf() ? "shown" : "hidden") + (bar.AvatarShown ? " avatar" : "") +
-           (bar.PlusButtonsOn ? " plus" : "");
+    return std::string(bar.gameObject().activeSelf() ? "shown" : "hidden") + (bar._avatarsRoot->activeSelf() ? " avatar" : "") +
+           (ui::testing::PlusButtonsOn(bar) ? " plus" : "");
   };
   scene->ShowSlotsScreen();
   EXPECT_EQ(mode(), "shown");

@@ -24,6 +24,7 @@
 #include "game/ui/page_data.h"
 #include "game/ui/page_systems.h"
 #include "game/ui/resources_bar.h"
+#include "game/ui/testing/resources_bar_rig.h"
 #include "game/ui/screens_neighbours.h"
 #include "game/ui/testing/duel_flow_doubles.h"
 #include "game/ui/testing/screens_test_rig.h"
@@ -160,8 +161,7 @@ struct ChestSceneRig {
   std::shared_ptr<fishing::SceneMonoController> scene =
       engine::GameObject::Create("Scene")->AddComponent<fishing::SceneMonoController>();
   std::shared_ptr<ui::GameUiOverlay> overlay = engine::GameObject::Create("GameUiOverlay")->AddComponent<ui::GameUiOverlay>();
-  std::shared_ptr<ui::ResourcesModelViewController> bar =
-      engine::GameObject::Create("ResourcesBar")->AddComponent<ui::ResourcesModelViewController>();
+  std::shared_ptr<ui::ResourcesModelViewController> bar = ui::testing::MakeCurrenciesBar();
   std::shared_ptr<stand_ins::ServerResponseLoaderPresenter> loader = std::make_shared<stand_ins::ServerResponseLoaderPresenter>(nullptr);
   std::shared_ptr<RecordingDuelFlow> duelFlow = std::make_shared<RecordingDuelFlow>();
   std::shared_ptr<RecordingShopModel> shop = std::make_shared<RecordingShopModel>();

@@ -82,10 +82,9 @@ class ChestViewTest : public ::testing::Test {
 
 class RecordingProgressBar final : public ui::ProgressBar {
  public:
+  using ui::ProgressBar::UpdateVisuals;
   int redraws = 0;
-
- protected:
-  void UpdateVisualsInternal() override { ++redraws; }
+  void UpdateVisuals() override { ++redraws; }
 };
 
 inline std::shared_ptr<services::localisation::LocalisationDataProvider> Localisation() {

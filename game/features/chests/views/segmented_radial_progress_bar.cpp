@@ -5,7 +5,7 @@
 
 namespace game::features::chests {
 
-void SegmentedRadialProgressBar::UpdateVisualsInternal() {
+void SegmentedRadialProgressBar::UpdateVisuals() {
   if (_fill) _fill->SetFillAmount(NormalizedProgress());
   const auto maximum = MaxProgress();
   if (static_cast<int64_t>(_holes.size()) < maximum)

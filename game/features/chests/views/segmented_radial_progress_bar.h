@@ -10,12 +10,14 @@ namespace game::features::chests {
 
 class SegmentedRadialProgressBar final : public ui::ProgressBar {
  public:
+  using ui::ProgressBar::UpdateVisuals;
   // Set in the layout.
   std::shared_ptr<platform::ui::Image> _fill;
   std::vector<std::shared_ptr<platform::engine::GameObject>> _holes;
 
+  void UpdateVisuals() override;
+
  protected:
-  void UpdateVisualsInternal() override;
   void OnCloned(const platform::engine::CloneMap& map) override {
     map.Remap(_fill);
     for (auto& hole : _holes) map.Remap(hole);

@@ -24,6 +24,7 @@
 #include "game/services/localisation/localisation_data_provider.h"
 #include "game/services/localisation/measurement_provider.h"
 #include "game/services/localisation/storage_localisation_provider.h"
+#include "game/ui/testing/resources_bar_rig.h"
 #include "game/ui/cards_menu_faces.h"
 #include "game/ui/flying_items/fly_mechanics.h"
 #include "game/ui/resources_bar.h"
@@ -226,12 +227,8 @@ void FishCardTest::SetUp() {
   ruler_ = std::make_shared<FakeRulerConfig>();
   appLifetime = std::make_shared<pa::CancellationTokenSource>();
   demoData = std::make_shared<FishDemonstrationData>();
-  auto barObject = engine::GameObject::Create("ResourcesBar");
-  barObject->AddComponent<engine::RectTransform>();
-  bar = barObject->AddComponent<ui::ResourcesModelViewController>();
-  bar->SoftCurrencyIcon = engine::GameObject::Create("Soft", &barObject->transform())->AddComponent<engine::RectTransform>();
-  bar->HardCurrencyIcon = engine::GameObject::Create("Hard", &barObject->transform())->AddComponent<engine::RectTransform>();
-  barObject->SetActive(false);
+  bar = ui::testing::MakeCurrenciesBar();
+  bar->gameObject().SetActive(false);
 }
 
 void FishCardTest::TearDown() {
@@ -433,8 +430,8 @@ std::vector<CardFlight> FishCardTest::Flights() const {
   for (const auto& params : flights_->points) {
     CardFlight flight;
     flight.fromRewardIcon = params.ItemPrototype == view->_rewardIcon.get();
-    flight.destination = params.CustomDestinationLocation == bar->HardCurrencyIcon.get()   ? "hard"
-                         : params.CustomDestinationLocation == bar->SoftCurrencyIcon.get() ? "soft"
+    flight.destination = params.CustomDestinationLocation == bar->_hardCurrencyIcon.get()   ? "hard"
+                         : params.CustomDestinationLocation == bar->_softCurrencyIcon.get() ? "soft"
                                                                                            : "?";
     flight.elementType = params.TryFindElementOverride;
     flight.effectVariant = static_cast<int>(params.EffectConfigVariant);

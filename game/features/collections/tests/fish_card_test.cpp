@@ -8,6 +8,7 @@
 #include "game/features/collections/tests/fish_card_rig.h"
 #include "game/ui/flying_items/flying_element_overrides.h"
 #include "game/ui/resources_bar.h"
+#include "game/ui/testing/resources_bar_rig.h"
 
 namespace game::features::collections::testing {
 namespace {
@@ -88,10 +89,10 @@ TEST_P(GrantedReward, FliesFromTheCardToItsCurrencysCounterAndTheCardTurnsToTheL
   EXPECT_EQ(flights[0].effectVariant, ChestRewardVariant);
   // Over the card, taking input, without the avatar and the plus buttons.
   EXPECT_TRUE(Shown("Bar"));
-  EXPECT_EQ(bar->AboveSortingOrder, 40);
-  EXPECT_TRUE(bar->Interactable);
-  EXPECT_FALSE(bar->AvatarShown);
-  EXPECT_FALSE(bar->PlusButtonsOn);
+  EXPECT_EQ(ui::testing::SortingOrder(*bar), 41);
+  EXPECT_TRUE(bar->_canvasGroup->interactable());
+  EXPECT_FALSE(bar->_avatarsRoot->activeSelf());
+  EXPECT_FALSE(ui::testing::PlusButtonsOn(*bar));
   EXPECT_TRUE(Pressable("GoToLure"));
   EXPECT_FALSE(Shown("Claim"));
   EXPECT_FALSE(Shown("Rewards"));
@@ -101,7 +102,7 @@ TEST_P(GrantedReward, FliesFromTheCardToItsCurrencysCounterAndTheCardTurnsToTheL
   EndFlights();
   Step();
   EXPECT_FALSE(Shown("Bar"));
-  EXPECT_TRUE(bar->PlusButtonsOn);
+  EXPECT_TRUE(ui::testing::PlusButtonsOn(*bar));
 }
 
 INSTANTIATE_TEST_SUITE_P(FishCard, GrantedReward,
@@ -171,7 +172,7 @@ TEST_F(FishCard, ClosingTheCardWhileTheRewardFliesLeavesTheBarToWhatShowsNext) {
   EndFlights();
   Step(2);
   EXPECT_TRUE(Shown("Bar"));
-  EXPECT_FALSE(bar->PlusButtonsOn);
+  EXPECT_FALSE(ui::testing::PlusButtonsOn(*bar));
 }
 
 TEST_F(FishCard, AClaimAnsweredAfterTheCardClosedTouchesNeitherBarNorCard) {

@@ -30,6 +30,7 @@
 #include "game/ui/flying_items/flying_element_overrides.h"
 #include "game/ui/popup_providers.h"
 #include "game/ui/resources_bar.h"
+#include "game/ui/testing/resources_bar_rig.h"
 #include "platform/di/di_container.h"
 #include "platform/engine/transform.h"
 #include "platform/ui/animator.h"
@@ -274,7 +275,7 @@ TEST_F(StarProgressScreen, AChestGoesToTheChestOpeningAndTheBarAndLureCardComeBa
   delays->DelayBeforeLureCardHide = 1;
   Install();
   Open();
-  EXPECT_EQ(bar->AboveSortingOrder, 10);
+  EXPECT_EQ(ui::testing::SortingOrder(*bar), 11);
   ASSERT_TRUE(Press(1));
   Grant({chest, Soft, {ItemType::Boosters, 2, 1}});
   ASSERT_EQ(Chests().size(), 1u);
@@ -294,9 +295,9 @@ TEST_F(StarProgressScreen, AChestGoesToTheChestOpeningAndTheBarAndLureCardComeBa
   ChestOpeningClaimed();
   EXPECT_EQ(presenter->WaitingChests(), 0u);
   EXPECT_TRUE(bar->gameObject().activeSelf());
-  EXPECT_EQ(bar->AboveSortingOrder, 10);
-  EXPECT_TRUE(bar->Interactable);
-  EXPECT_FALSE(bar->AvatarShown);
+  EXPECT_EQ(ui::testing::SortingOrder(*bar), 11);
+  EXPECT_TRUE(bar->_canvasGroup->interactable());
+  EXPECT_FALSE(bar->_avatarsRoot->activeSelf());
   Seconds(1.9f);
   EXPECT_FALSE(lureCard->gameObject().activeSelf());
   Seconds(0.2f);
@@ -341,7 +342,7 @@ TEST_F(StarProgressScreen, ThePlusButtonsOpenTheShopOnlyWhileTheScreenIsOpen) {
   EXPECT_TRUE(ShopCategoriesOpened().empty());
   Open();
   EXPECT_TRUE(bar->gameObject().activeSelf());
-  EXPECT_FALSE(bar->AvatarShown);
+  EXPECT_FALSE(bar->_avatarsRoot->activeSelf());
   bar->PlusButtonClicked(ui::ShopCategory{ShopItemType::Currencies});
   EXPECT_EQ(ShopCategoriesOpened(), std::vector<std::string>{"Currencies"});
   EXPECT_EQ(machine->State(), state_machine::FishingGameStates::Shop);

@@ -28,6 +28,7 @@
 #include "game/services/collection_rewards/collection_rewards_data.h"
 #include "game/services/collection_rewards/collection_rewards_model.h"
 #include "game/services/dynamic_assets/sprite_providers.h"
+#include "game/ui/testing/resources_bar_rig.h"
 #include "game/ui/flying_items/fly_mechanics.h"
 #include "game/ui/resources_bar.h"
 #include "game/ui/testing/screens_test_rig.h"
@@ -91,9 +92,7 @@ std::shared_ptr<Pool> ScreenPool(Make make) {
 
 void StarScreenTest::MakeSceneParts() {
   auto* root = &screen->transform();
-  bar = ScreenPart<ui::ResourcesModelViewController>("ResourcesBar", root);
-  bar->SoftCurrencyIcon = ScreenPart<engine::RectTransform>("Soft", &bar->transform());
-  bar->HardCurrencyIcon = ScreenPart<engine::RectTransform>("Hard", &bar->transform());
+  bar = ui::testing::MakeCurrenciesBar(root);
   bar->gameObject().SetActive(false);
 
   lureCard = ScreenPart<fishing::CurrentLureCardView>("CurrentLureCard", root);

@@ -2,14 +2,14 @@
 
 #include <fmt/format.h>
 
+#include "game/services/app_services/vibration_system.h"
 #include "game/ui/cards/simple_rod_card_view.h"
 #include "game/ui/widgets/layout_sprite_controller.h"
-#include "game/ui/widgets/vibration_system.h"
 #include "platform/async/cancellation.h"
 #include "platform/engine/container_contexts.h"
 #include "platform/engine/transform.h"
-#include "platform/ui/animator.h"
 #include "platform/system/exceptions.h"
+#include "platform/ui/animator.h"
 #include "platform/ui/widgets.h"
 
 namespace game::features::daily_challenge {
@@ -113,7 +113,7 @@ void DailyChallengeListViewPlayerItem::Inject(platform::di::DiContainer& contain
 }
 
 void DailyChallengeListViewPlayerItem::Construct(
-    std::shared_ptr<ui::IVibrationSystem> vibrationSystem,
+    std::shared_ptr<services::app_services::IVibrationSystem> vibrationSystem,
     std::shared_ptr<platform::async::CancellationTokenSource> globalCancellationTokenSource) {
   _vibrationSystem = std::move(vibrationSystem);
   _globalCancellationTokenSource = std::move(globalCancellationTokenSource);
@@ -212,7 +212,7 @@ void DailyChallengeListViewPlayerItem::KillTweens(bool complete) {
 }
 
 void DailyChallengeListViewPlayerItem::Haptic(int32_t hapticType) {
-  if (_vibrationSystem) _vibrationSystem->Haptic(static_cast<ui::HapticType>(hapticType));
+  if (_vibrationSystem) _vibrationSystem->Haptic(static_cast<services::app_services::HapticType>(hapticType));
 }
 
 }  // namespace game::features::daily_challenge

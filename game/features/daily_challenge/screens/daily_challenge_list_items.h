@@ -28,10 +28,12 @@ class Canvas;
 class Image;
 class Text;
 }  // namespace platform::ui
-namespace game::ui {
+namespace game::services::app_services {
 class IVibrationSystem;
-class SimpleRodCardView;
 enum class HapticType : int32_t;
+}  // namespace game::services::app_services
+namespace game::ui {
+class SimpleRodCardView;
 }  // namespace game::ui
 
 namespace game::features::daily_challenge {
@@ -113,7 +115,8 @@ class DailyChallengeListViewPlayerItem final : public platform::engine::Componen
     platform::engine::AnimationCurve ScaleCurve{{{0, 0, 0, 0}, {0.5f, 1, 0, 0}, {1, 0, 0, 0}}};
   };
 
-  using Dependencies = platform::di::Deps<ui::IVibrationSystem, platform::async::CancellationTokenSource>;
+  using Dependencies = platform::di::Deps<services::app_services::IVibrationSystem,
+      platform::async::CancellationTokenSource>;
 
   DailyChallengeListViewPlayerItem() = default;
   DailyChallengeListViewPlayerItem(const DailyChallengeListViewPlayerItem& other);
@@ -135,7 +138,7 @@ class DailyChallengeListViewPlayerItem final : public platform::engine::Componen
   PlayerItemAnimationParams _fallAnimationParams{.AnimationTrigger = "Fall"};
 
   void Inject(platform::di::DiContainer& container, platform::di::detail::Arguments& arguments) override;
-  void Construct(std::shared_ptr<ui::IVibrationSystem> vibrationSystem,
+  void Construct(std::shared_ptr<services::app_services::IVibrationSystem> vibrationSystem,
                  std::shared_ptr<platform::async::CancellationTokenSource> globalCancellationTokenSource);
 
   // Texts and pictures at once; completes when the rod card has its picture.
@@ -167,7 +170,7 @@ class DailyChallengeListViewPlayerItem final : public platform::engine::Componen
   bool _arrivalSilenced = false;
   platform::ui::TweenPtr _moveTween;
   platform::ui::TweenPtr _scaleTween;
-  std::shared_ptr<ui::IVibrationSystem> _vibrationSystem;
+  std::shared_ptr<services::app_services::IVibrationSystem> _vibrationSystem;
   std::shared_ptr<platform::async::CancellationTokenSource> _globalCancellationTokenSource;
 };
 

@@ -25,11 +25,11 @@
 #include "game/networking/game_session.h"
 #include "game/networking/local_preferences.h"
 #include "game/networking/localisation_data_provider.h"
+#include "game/services/app_services/testing/recording_vibration_system.h"
 #include "game/ui/popup_providers.h"
 #include "game/ui/testing/card_view_services.h"
 #include "game/ui/testing/duel_flow_doubles.h"
 #include "game/ui/widgets/layout_sprite_controller.h"
-#include "game/ui/widgets/vibration_system.h"
 #include "game/ui/widgets/tween_widgets.h"
 #include "platform/async/cancellation.h"
 #include "platform/di/di_container.h"
@@ -41,6 +41,9 @@
 
 namespace game::features::daily_challenge {
 namespace {
+
+using services::app_services::IVibrationSystem;
+using services::app_services::testing::RecordingVibrationSystem;
 
 using ::Common::Base::Types::Enums::DuelType;
 using services::balancing::DailyChallengeRewardRow;
@@ -95,11 +98,6 @@ class KeyTexts final : public networking::ILocalisationDataProvider {
  public:
   std::string GetTutorialText(const std::string& key) const override { return "text of " + key; }
   std::string GetLocalisedKey(const std::string& key) const override { return key; }
-};
-
-class NoVibration final : public ui::IVibrationSystem {
- public:
-  void Haptic(ui::HapticType) override {}
 };
 
 class NoLayoutSprites final : public ui::LayoutSpriteController::ILayoutSpriteProvider {
@@ -413,7 +411,7 @@ TEST_F(DailyChallengeScreenTest, TheInstallerBindsThePopupStateTheViewAndBothPre
   // What the list's rows and slots take.
   const ui::testing::CardViewServices cards({});
   cards.Bind(*container);
-  container->Bind<ui::IVibrationSystem>().FromInstance(std::make_shared<NoVibration>());
+  container->Bind<IVibrationSystem>().FromInstance(std::make_shared<RecordingVibrationSystem>());
   container->Bind<platform::async::CancellationTokenSource>().FromInstance(std::make_shared<platform::async::CancellationTokenSource>());
   container->Bind<ui::LayoutSpriteController::ILayoutSpriteProvider>().FromInstance(std::make_shared<NoLayoutSprites>());
   container->Bind<platform::engine::Transform>().WithId("Pool").FromInstance(platform::engine::SharedOf(root->transform()));

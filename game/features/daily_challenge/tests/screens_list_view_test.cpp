@@ -13,11 +13,11 @@
 #include "game/features/daily_challenge/screens/daily_challenge_list_items.h"
 #include "game/features/daily_challenge/screens/daily_challenge_list_layout.h"
 #include "game/features/daily_challenge/screens/daily_challenge_list_view.h"
+#include "game/services/app_services/testing/recording_vibration_system.h"
 #include "game/ui/cards/simple_rod_card_view.h"
 #include "game/ui/testing/card_view_services.h"
 #include "game/ui/testing/popup_test_support.h"
 #include "game/ui/widgets/layout_sprite_controller.h"
-#include "game/ui/widgets/vibration_system.h"
 #include "libs/game_utils/installer_fields.h"
 #include "platform/async/cancellation.h"
 #include "platform/engine/asset_types.h"
@@ -28,15 +28,13 @@
 namespace game::features::daily_challenge {
 namespace {
 
+using services::app_services::IVibrationSystem;
+using services::app_services::testing::RecordingVibrationSystem;
+
 namespace engine = platform::engine;
 namespace pui = platform::ui;
 using ::Common::Base::Types::Enums::CurrencyItemType;
 using ::Common::Base::Types::Structs::ItemValue;
-
-class NoVibration final : public ui::IVibrationSystem {
- public:
-  void Haptic(ui::HapticType) override {}
-};
 
 // Answers every picture request with nothing, remembering what was asked.
 class NoLayoutSprites final : public ui::LayoutSpriteController::ILayoutSpriteProvider {
@@ -64,7 +62,7 @@ class ListViewTest : public ui::testing::UiTest {
  protected:
   ListViewTest() {
     services.Bind(container);
-    container.Bind<ui::IVibrationSystem>().FromInstance(std::static_pointer_cast<ui::IVibrationSystem>(vibration));
+    container.Bind<IVibrationSystem>().FromInstance(std::static_pointer_cast<IVibrationSystem>(vibration));
     container.Bind<platform::async::CancellationTokenSource>().FromInstance(globalCancellation);
     layout = BuildDailyChallengeListLayout(*screen);
     container.Bind<ui::LayoutSpriteController::ILayoutSpriteProvider>().FromInstance(
@@ -134,7 +132,7 @@ class ListViewTest : public ui::testing::UiTest {
 
   ui::testing::CardViewServices services{{{"RodTextures.spriteatlas", {"rod_a"}}}};
   platform::di::DiContainer container;
-  std::shared_ptr<NoVibration> vibration = std::make_shared<NoVibration>();
+  std::shared_ptr<RecordingVibrationSystem> vibration = std::make_shared<RecordingVibrationSystem>();
   std::shared_ptr<platform::async::CancellationTokenSource> globalCancellation =
       std::make_shared<platform::async::CancellationTokenSource>();
   std::shared_ptr<NoLayoutSprites> sprites = std::make_shared<NoLayoutSprites>();

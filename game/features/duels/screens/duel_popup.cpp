@@ -5,9 +5,9 @@
 #include "game/features/duels/participants/base_duel_participant_model.h"
 #include "game/features/shop/views/offer_tracking_timer.h"
 #include "game/networking/local_user_data.h"
+#include "game/services/app_services/vibration_system.h"
 #include "game/services/localisation/localisation_data_provider.h"
 #include "game/ui/duel_faces.h"
-#include "game/ui/widgets/vibration_system.h"
 #include "libs/foundation/custom_date.h"
 #include "libs/foundation/log.h"
 #include "libs/game_utils/string_extensions.h"
@@ -46,7 +46,7 @@ void DuelPopup::Inject(platform::di::DiContainer& container, platform::di::detai
 void DuelPopup::Construct(std::shared_ptr<networking::LocalUserData> localUserData,
                           std::shared_ptr<ui::IAvatarProvider> avatarProvider,
                           std::shared_ptr<Quellbay::Utils::CoroutineManager> coroutineManager,
-                          std::shared_ptr<ui::IVibrationSystem> vibrationSystem) {
+                          std::shared_ptr<services::app_services::IVibrationSystem> vibrationSystem) {
   _localUserData = std::move(localUserData);
   _avatarProvider = std::move(avatarProvider);
   _coroutineManager = std::move(coroutineManager);
@@ -89,7 +89,7 @@ void DuelPopup::OnDataAssigned() {
 
 void DuelPopup::Show() {
   Animate(true, [this] { OnStartShow().Invoke(); });
-  if (_vibrationSystem) _vibrationSystem->Haptic(ui::HapticType::Medium);
+  if (_vibrationSystem) _vibrationSystem->Haptic(services::app_services::HapticType::Medium);
   StopTimeout();
   if (_coroutineManager)
     _delayedHideRoutine = _coroutineManager->DelayedCall(_timeToHidePopup, [this] { OnCancelButtonClicked(true); });

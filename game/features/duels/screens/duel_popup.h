@@ -30,9 +30,11 @@ class IDuelParticipantModel;
 namespace game::services::localisation {
 class LocalisationDataProvider;
 }
+namespace game::services::app_services {
+class IVibrationSystem;
+}  // namespace game::services::app_services
 namespace game::ui {
 class IAvatarProvider;
-class IVibrationSystem;
 }  // namespace game::ui
 namespace game::features::shop {
 class OfferTrackingTimer;
@@ -60,7 +62,7 @@ class DuelPopup : public ui::ModelViewController<std::shared_ptr<DuelPopupData>>
   void Inject(platform::di::DiContainer& container, platform::di::detail::Arguments& arguments) override;
   void Construct(std::shared_ptr<networking::LocalUserData> localUserData, std::shared_ptr<ui::IAvatarProvider> avatarProvider,
                  std::shared_ptr<Quellbay::Utils::CoroutineManager> coroutineManager,
-                 std::shared_ptr<ui::IVibrationSystem> vibrationSystem);
+                 std::shared_ptr<services::app_services::IVibrationSystem> vibrationSystem);
   // How long an offer stays up before it declines by itself, in seconds.
   void SetTimeToHidePopup(float seconds) { _timeToHidePopup = seconds; }
   float TimeToHidePopup() const { return _timeToHidePopup; }
@@ -99,7 +101,7 @@ class DuelPopup : public ui::ModelViewController<std::shared_ptr<DuelPopupData>>
   std::shared_ptr<networking::LocalUserData> _localUserData;
   std::shared_ptr<ui::IAvatarProvider> _avatarProvider;
   std::shared_ptr<Quellbay::Utils::CoroutineManager> _coroutineManager;
-  std::shared_ptr<ui::IVibrationSystem> _vibrationSystem;
+  std::shared_ptr<services::app_services::IVibrationSystem> _vibrationSystem;
   float _timeToHidePopup = 0;
   std::optional<platform::engine::RoutineHandle> _delayedHideRoutine;
 };

@@ -6,10 +6,10 @@
 
 #include "game/features/duels/screens/participants_info.h"
 #include "game/features/duels/states/lure_selection_state_settings.h"
+#include "game/services/app_services/vibration_system.h"
 #include "game/services/localisation/localisation_data_provider.h"
 #include "game/ui/cards/base_card_view.h"
 #include "game/ui/toolkit/hints.h"
-#include "game/ui/widgets/vibration_system.h"
 #include "platform/engine/container_contexts.h"
 #include "platform/engine/time.h"
 #include "platform/engine/transform.h"
@@ -249,7 +249,7 @@ void LureSelectionScreenController::Inject(platform::di::DiContainer& container,
 
 void LureSelectionScreenController::Construct(std::shared_ptr<LureSelectionStateSettings> settings,
                                               std::shared_ptr<Localisation> localisation,
-                                              std::shared_ptr<ui::IVibrationSystem> vibrationSystem,
+                                              std::shared_ptr<services::app_services::IVibrationSystem> vibrationSystem,
                                               std::shared_ptr<ui::IHintService> hintService) {
   _settings = std::move(settings);
   _localisationDataProvider = std::move(localisation);
@@ -401,7 +401,7 @@ LureSelectionScreenController::GetSelectedCards() const {
 }
 
 void LureSelectionScreenController::Haptic() {
-  if (_vibrationSystem) _vibrationSystem->Haptic(ui::HapticType::Medium);
+  if (_vibrationSystem) _vibrationSystem->Haptic(services::app_services::HapticType::Medium);
 }
 
 Routine LureSelectionScreenController::PresentSelectedCards(player_state::LureCardPtr opponentCard) {
@@ -429,7 +429,7 @@ Routine LureSelectionScreenController::PresentSelectedCards(player_state::LureCa
     co_yield toPlayerCenter;
     co_yield toOpponentCenter;
   }
-  if (_vibrationSystem) _vibrationSystem->Haptic(ui::HapticType::Heavy);
+  if (_vibrationSystem) _vibrationSystem->Haptic(services::app_services::HapticType::Heavy);
   co_yield engine::WaitForSeconds{_settings ? _settings->SelectedLureOverviewTime : 0.0f};
 
   SetActive(_countdownRoot, false);

@@ -25,10 +25,12 @@ class HorizontalLayoutGroup;
 class Image;
 class Text;
 }  // namespace platform::ui
+namespace game::services::app_services {
+class IVibrationSystem;
+}  // namespace game::services::app_services
 namespace game::ui {
 class BaseCardView;
 class IHintService;
-class IVibrationSystem;
 }  // namespace game::ui
 
 namespace game::features::duels {
@@ -161,7 +163,8 @@ class LureSelectionScreenController final : public ui::BaseViewController, publi
   static constexpr const char* RivalTextKey = "RIVAL";
 
   using Localisation = services::localisation::LocalisationDataProvider;
-  using Dependencies = platform::di::Deps<LureSelectionStateSettings, Localisation, ui::IVibrationSystem, ui::IHintService>;
+  using Dependencies = platform::di::Deps<LureSelectionStateSettings, Localisation,
+      services::app_services::IVibrationSystem, ui::IHintService>;
 
   LureSelectionScreenController() = default;
   LureSelectionScreenController(const LureSelectionScreenController& other);
@@ -169,7 +172,8 @@ class LureSelectionScreenController final : public ui::BaseViewController, publi
   void OnCloned(const platform::engine::CloneMap& map) override;
   void Inject(platform::di::DiContainer& container, platform::di::detail::Arguments& arguments) override;
   void Construct(std::shared_ptr<LureSelectionStateSettings> settings, std::shared_ptr<Localisation> localisation,
-                 std::shared_ptr<ui::IVibrationSystem> vibrationSystem, std::shared_ptr<ui::IHintService> hintService);
+                 std::shared_ptr<services::app_services::IVibrationSystem> vibrationSystem,
+                 std::shared_ptr<ui::IHintService> hintService);
 
   void Show() override;
   void Hide() override { BaseViewController::Hide(false); }
@@ -237,7 +241,7 @@ class LureSelectionScreenController final : public ui::BaseViewController, publi
   std::vector<platform::DisposablePtr> _subscriptions;
   std::shared_ptr<LureSelectionStateSettings> _settings;
   std::shared_ptr<Localisation> _localisationDataProvider;
-  std::shared_ptr<ui::IVibrationSystem> _vibrationSystem;
+  std::shared_ptr<services::app_services::IVibrationSystem> _vibrationSystem;
   std::shared_ptr<ui::IHintService> _hintService;
   int32_t _selectedCardIndex = 0;
   int32_t _selectedOpponentCardIndex = 0;

@@ -3,7 +3,7 @@
 #include "game/features/duels/participants/base_duel_participant_model.h"
 #include "game/fishing/hud/layout_parts.h"
 #include "game/player_state/duel_state_model.h"
-#include "game/stand_ins/player_info_controller.h"
+#include "game/ui/main_screen/player_info_controller.h"
 #include "platform/engine/container_contexts.h"
 #include "platform/ui/widgets.h"
 
@@ -24,15 +24,16 @@ void ParticipantsInfo::Inject(platform::di::DiContainer& container, platform::di
 
 namespace {
 
-void ShowParticipant(stand_ins::PlayerInfoController* widget, const std::shared_ptr<player_state::IDuelParticipantModel>& model) {
+void ShowParticipant(ui::PlayerInfoController* widget, const std::shared_ptr<player_state::IDuelParticipantModel>& model) {
   const auto participant = std::dynamic_pointer_cast<BaseDuelParticipantModel>(model);
   if (widget && participant) widget->SetEssentialData(participant->AvatarId(), participant->Name());
 }
 
-std::shared_ptr<stand_ins::PlayerInfoController> AddPlayerInfo(platform::engine::GameObject& parent, const char* name) {
+std::shared_ptr<ui::PlayerInfoController> AddPlayerInfo(platform::engine::GameObject& parent, const char* name) {
   auto object = fishing::layouts::Child(parent, name);
-  auto widget = object->AddComponent<stand_ins::PlayerInfoController>();
-  widget->_name = fishing::layouts::Part<platform::ui::Text>(*object, "Name");
+  auto widget = object->AddComponent<ui::PlayerInfoController>();
+  widget->_nameText = fishing::layouts::Part<platform::ui::Text>(*object, "Name");
+  widget->_avatar = fishing::layouts::Part<platform::ui::Image>(*object, "Avatar");
   return widget;
 }
 

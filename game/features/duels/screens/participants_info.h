@@ -9,7 +9,7 @@
 namespace game::player_state {
 class DuelStateModel;
 }
-namespace game::stand_ins {
+namespace game::ui {
 class PlayerInfoController;
 }
 
@@ -25,8 +25,8 @@ class ParticipantsInfo final : public ui::BaseViewController {
 
   void Show() override;
 
-  std::shared_ptr<stand_ins::PlayerInfoController> _playerInfo;
-  std::shared_ptr<stand_ins::PlayerInfoController> _opponentInfo;
+  std::shared_ptr<ui::PlayerInfoController> _playerInfo;
+  std::shared_ptr<ui::PlayerInfoController> _opponentInfo;
 
  private:
   std::shared_ptr<player_state::DuelStateModel> _duelStateModel;

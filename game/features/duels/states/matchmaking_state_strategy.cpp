@@ -8,8 +8,8 @@
 #include "game/features/duels/states/matchmaking_state_settings.h"
 #include "game/fishing/audio/fishing_audio_systems.h"
 #include "game/player_state/duel_state_model.h"
+#include "game/services/app_services/vibration_system.h"
 #include "game/ui/scene_mono_controller.h"
-#include "game/ui/widgets/vibration_system.h"
 #include "libs/foundation/log.h"
 #include "platform/async/frame_awaitables.h"
 #include "platform/engine/engine_random.h"
@@ -50,7 +50,7 @@ MatchmakingStateStrategy::MatchmakingStateStrategy(std::shared_ptr<DuelManager> 
                                                    std::shared_ptr<player_state::DuelStateModel> duelStateModel,
                                                    std::shared_ptr<ui::ISceneMonoController> sceneMonoController,
                                                    std::shared_ptr<fishing::MixedAudioSystem> mixedAudioSystem,
-                                                   std::shared_ptr<ui::IVibrationSystem> vibrationsSystem)
+                                                   std::shared_ptr<services::app_services::IVibrationSystem> vibrationsSystem)
     : _duelManager(std::move(duelManager)),
       _settings(std::move(settings)),
       _screen(std::move(screen)),
@@ -130,7 +130,9 @@ Task<> MatchmakingStateStrategy::SearchAsync(SourcePtr source, std::shared_ptr<M
 
 void MatchmakingStateStrategy::OnBackButtonPressed() { LeaveDuel(_searchSource, _callbacks); }
 
-void MatchmakingStateStrategy::OnOpponentsComeTogether() { _vibrationsSystem->Haptic(ui::HapticType::Heavy); }
+void MatchmakingStateStrategy::OnOpponentsComeTogether() {
+  _vibrationsSystem->Haptic(services::app_services::HapticType::Heavy);
+}
 
 void MatchmakingStateStrategy::LeaveDuel(const SourcePtr& source, const std::shared_ptr<MatchmakingStateCallbacks>& callbacks) {
   if (!source || source->IsCancellationRequested()) return;

@@ -19,9 +19,11 @@ class MixedAudioSystem;
 namespace game::player_state {
 class DuelStateModel;
 }
+namespace game::services::app_services {
+class IVibrationSystem;
+}  // namespace game::services::app_services
 namespace game::ui {
 class ISceneMonoController;
-class IVibrationSystem;
 }  // namespace game::ui
 
 namespace game::features::duels {
@@ -35,14 +37,14 @@ class MatchmakingStateStrategy final : public state_machine::BaseGameState<Match
   static constexpr const char* LogPrefix = "[Duel]";
   using Dependencies =
       platform::di::Deps<DuelManager, MatchmakingStateSettings, IMatchmakingScreenController, player_state::DuelStateModel,
-                         ui::ISceneMonoController, fishing::MixedAudioSystem, ui::IVibrationSystem>;
+                         ui::ISceneMonoController, fishing::MixedAudioSystem, services::app_services::IVibrationSystem>;
 
   MatchmakingStateStrategy(std::shared_ptr<DuelManager> duelManager, std::shared_ptr<MatchmakingStateSettings> settings,
                            std::shared_ptr<IMatchmakingScreenController> screen,
                            std::shared_ptr<player_state::DuelStateModel> duelStateModel,
                            std::shared_ptr<ui::ISceneMonoController> sceneMonoController,
                            std::shared_ptr<fishing::MixedAudioSystem> mixedAudioSystem,
-                           std::shared_ptr<ui::IVibrationSystem> vibrationsSystem);
+                           std::shared_ptr<services::app_services::IVibrationSystem> vibrationsSystem);
   ~MatchmakingStateStrategy() override;
 
   // Returns at the search's first wait.
@@ -66,7 +68,7 @@ class MatchmakingStateStrategy final : public state_machine::BaseGameState<Match
   const std::shared_ptr<player_state::DuelStateModel> _duelStateModel;
   const std::shared_ptr<ui::ISceneMonoController> _sceneMonoController;
   const std::shared_ptr<fishing::MixedAudioSystem> _mixedAudioSystem;
-  const std::shared_ptr<ui::IVibrationSystem> _vibrationsSystem;
+  const std::shared_ptr<services::app_services::IVibrationSystem> _vibrationsSystem;
   SourcePtr _searchSource;
   platform::async::Task<> _startTask;
   platform::DisposablePtr _backSubscription, _togetherSubscription;

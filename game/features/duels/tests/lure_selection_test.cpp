@@ -349,7 +349,7 @@ TEST_F(LureSelection, TheStatesBeforeTheDuelAreMadeByTheContainer) {
   container->Bind<ISimpleLureSelectionScreenController>().FromInstance(simpleScreen);
   container->Bind<ILureSelectionScreenController>().FromInstance(masterScreen);
   container->Bind<ui::ISceneMonoController>().FromInstance(scene);
-  container->Bind<ui::IVibrationSystem>().FromInstance(vibrations);
+  container->Bind<services::app_services::IVibrationSystem>().FromInstance(vibrations);
   container->Bind<ui::IDuelInterfaceController>().FromInstance(std::make_shared<StillDuelInterface>());
   container->Bind<player_state::ICardsSystem>().FromInstance(cards);
   container->Bind<player_state::ItemConsts>().FromInstance(itemConsts);

@@ -20,10 +20,10 @@
 #include "game/fishing/audio/fishing_audio_systems.h"
 #include "game/player_state/cards/cards_faces.h"
 #include "game/player_state/currency_accounting.h"
+#include "game/services/app_services/testing/recording_vibration_system.h"
 #include "game/stand_ins/system_popups_services.h"
 #include "game/ui/duel_faces.h"
 #include "game/ui/scene_mono_controller.h"
-#include "game/ui/widgets/vibration_system.h"
 
 namespace Quellbay::Utils {
 class CoroutineManager;
@@ -160,11 +160,15 @@ class RecordingAudio final : public fishing::MixedAudioSystem, Recorder {
   void StopDuelSetup() override { Record("StopDuelSetup"); }
 };
 
-class RecordingVibrations final : public ui::IVibrationSystem, Recorder {
- public:
-  using Recorder::Recorder;
-  void Haptic(ui::HapticType type) override { Record("Haptic " + std::to_string(static_cast<int32_t>(type))); }
-};
+// Each pulse joins the one log.
+inline std::shared_ptr<services::app_services::testing::RecordingVibrationSystem> LoggedVibrations(
+    std::shared_ptr<Strings> calls) {
+  auto vibrations = std::make_shared<services::app_services::testing::RecordingVibrationSystem>();
+  vibrations->OnHaptic = [calls = std::move(calls)](services::app_services::HapticType type) {
+    calls->push_back("Haptic " + std::to_string(static_cast<int32_t>(type)));
+  };
+  return vibrations;
+}
 
 class RecordingCurrencyAccounting final : public player_state::ICoreGameCurrencyAccountingModel, Recorder {
  public:
@@ -257,7 +261,7 @@ class StatesBeforeTheDuelTest : public DuelSessionTest {
   std::shared_ptr<RecordingMasterScreen> masterScreen = std::make_shared<RecordingMasterScreen>(calls);
   std::shared_ptr<RecordingScene> scene = std::make_shared<RecordingScene>(calls);
   std::shared_ptr<RecordingAudio> audio = std::make_shared<RecordingAudio>(calls);
-  std::shared_ptr<RecordingVibrations> vibrations = std::make_shared<RecordingVibrations>(calls);
+  std::shared_ptr<services::app_services::testing::RecordingVibrationSystem> vibrations = LoggedVibrations(calls);
   std::shared_ptr<RecordingCurrencyAccounting> accounting = std::make_shared<RecordingCurrencyAccounting>(calls);
   std::shared_ptr<HeldSpritePreload> sprites = std::make_shared<HeldSpritePreload>(calls);
   std::shared_ptr<stand_ins::ServerResponseLoaderPresenter> loader = std::make_shared<stand_ins::ServerResponseLoaderPresenter>(nullptr);

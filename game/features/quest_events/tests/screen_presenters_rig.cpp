@@ -41,6 +41,7 @@
 #include "game/player_state/duel_state_model.h"
 #include "game/player_state/fishing_state_model.h"
 #include "game/player_state/user_inventory.h"
+#include "game/services/app_services/testing/recording_vibration_system.h"
 #include "game/services/balancing/balancing_families.h"
 #include "game/stand_ins/analytics_services.h"
 #include "platform/async/cancellation.h"
@@ -68,7 +69,6 @@
 #include "game/ui/toolkit/input_lock.h"
 #include "game/ui/view_entries.h"
 #include "game/ui/view_entry_systems.h"
-#include "game/ui/widgets/vibration_system.h"
 #include "libs/game_utils/coroutine_manager.h"
 #include "platform/async/task.h"
 #include "platform/di/di_container.h"
@@ -279,7 +279,7 @@ Rig::Rig(engine::FrameDriver& frames)
       lockObject(engine::GameObject::Create("InputLock")),
       inputLock(lockObject->AddComponent<ui::InputLockController>()),
       coroutines(std::make_shared<Quellbay::Utils::CoroutineManager>()),
-      haptics(std::make_shared<Haptics>()),
+      haptics(std::make_shared<services::app_services::testing::RecordingVibrationSystem>()),
       localisation(std::make_shared<services::localisation::LocalisationDataProvider>(
           nullptr, std::make_shared<services::localisation::StorageLocalisationProvider>(), nullptr, nullptr, nullptr)),
       achievements(std::make_shared<services::collection_rewards::testing::MarkerSets>()),
@@ -319,7 +319,8 @@ void Rig::Build(const EventShape& shape, std::size_t tabs) {
   c.Bind<player_state::IRewardsClaimSystem>().FromInstance(std::static_pointer_cast<player_state::IRewardsClaimSystem>(claims));
   BindInstance(c, std::make_shared<da::DirectMaterialProvider>(std::make_shared<da::DirectMaterialRepositoryLoader>()));
   BindInstance(c, coroutines);
-  c.Bind<ui::IVibrationSystem>().FromInstance(std::static_pointer_cast<ui::IVibrationSystem>(haptics));
+  c.Bind<services::app_services::IVibrationSystem>().FromInstance(
+      std::static_pointer_cast<services::app_services::IVibrationSystem>(haptics));
   BindInstance(c, localisation);
   c.Bind<da::MultipleItemSpriteProvider>().FromInstance(std::static_pointer_cast<da::MultipleItemSpriteProvider>(std::make_shared<Pictures>()));
   c.Bind<player_state::ICardsSystem>().FromInstance(

@@ -21,9 +21,9 @@
 #include "game/features/quest_events/views/quest_events_view.h"
 #include "game/features/quest_events/views/quest_events_views_layout.h"
 #include "game/player_state/rewards_claim_system.h"
+#include "game/services/app_services/testing/recording_vibration_system.h"
 #include "game/ui/testing/card_view_services.h"
 #include "game/ui/view_entries.h"
-#include "game/ui/widgets/vibration_system.h"
 #include "platform/async/task.h"
 #include "platform/engine/frame_driver.h"
 #include "platform/storage/preferences_holder.h"
@@ -123,12 +123,6 @@ class RecordingClaims final : public player_state::IRewardsClaimSystem {
   std::vector<Shown> shows;
 };
 
-class Haptics final : public ui::IVibrationSystem {
- public:
-  void Haptic(ui::HapticType) override { ++pulses; }
-  int pulses = 0;
-};
-
 extern const ItemValue Boosters;
 extern const ItemValue Chest;
 extern const ItemValue Cards;
@@ -214,7 +208,7 @@ struct Rig {
   std::shared_ptr<platform::engine::GameObject> lockObject;
   std::shared_ptr<ui::InputLockController> inputLock;
   std::shared_ptr<Quellbay::Utils::CoroutineManager> coroutines;
-  std::shared_ptr<Haptics> haptics;
+  std::shared_ptr<services::app_services::testing::RecordingVibrationSystem> haptics;
   std::shared_ptr<services::localisation::LocalisationDataProvider> localisation;
   std::shared_ptr<services::collection_rewards::testing::MarkerSets> achievements;
   std::shared_ptr<ui::testing::KeepingRedDotService> dots;

@@ -208,7 +208,7 @@ TEST_F(ScreenPresenters, AQuestClaimHoldsItsLockThroughTheClaimAndTheFillThenPoi
   EXPECT_EQ(t.questEvent->Points().Value(), 30);
   EXPECT_EQ(t.questEvent->Rewards()[0]->Status().Value(), S::Opened);
   EXPECT_FALSE(t.inputLock->IsActive());
-  EXPECT_GE(t.haptics->pulses, 1);
+  EXPECT_GE(t.haptics->Haptics.size(), 1u);
   started->Dispose();
   finished->Dispose();
   EXPECT_TRUE(Failures().empty());

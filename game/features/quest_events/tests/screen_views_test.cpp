@@ -16,11 +16,11 @@
 #include "game/features/quest_events/views/quest_events_quest_view.h"
 #include "game/features/quest_events/views/quest_events_view.h"
 #include "game/features/quest_events/views/quest_events_views_layout.h"
+#include "game/services/app_services/testing/recording_vibration_system.h"
 #include "game/services/localisation/localisation_data_provider.h"
 #include "game/services/localisation/storage_localisation_provider.h"
 #include "game/ui/testing/popup_test_support.h"
 #include "game/ui/widgets/small_widgets.h"
-#include "game/ui/widgets/vibration_system.h"
 #include "game/ui/widgets/visual_item_mover.h"
 #include "game/player_state/item_consts.h"
 #include "game/services/balancing/balancing_families.h"
@@ -39,15 +39,12 @@
 namespace game::features::quest_events {
 namespace {
 
+using services::app_services::IVibrationSystem;
+using services::app_services::testing::RecordingVibrationSystem;
+
 namespace engine = platform::engine;
 using Condition = QuestConditionType;
 using ::Common::Base::Types::Enums::ItemType;
-
-class Haptics final : public ui::IVibrationSystem {
- public:
-  void Haptic(ui::HapticType type) override { pulses.push_back(type); }
-  std::vector<ui::HapticType> pulses;
-};
 
 QuestDataPtr Quest(uint8_t chapter, uint8_t quest, float progress = 0, int32_t target = 10,
                    RewardStatus status = RewardStatus::Closed, std::string description = "Catch [X] fish",
@@ -113,7 +110,7 @@ class ScreenViews : public ui::testing::UiTest {
   std::shared_ptr<services::localisation::LocalisationDataProvider> localisation =
       std::make_shared<services::localisation::LocalisationDataProvider>(
           nullptr, std::make_shared<services::localisation::StorageLocalisationProvider>(), nullptr, nullptr, nullptr);
-  std::shared_ptr<Haptics> haptics = std::make_shared<Haptics>();
+  std::shared_ptr<RecordingVibrationSystem> haptics = std::make_shared<RecordingVibrationSystem>();
   std::shared_ptr<Quellbay::Utils::CoroutineManager> coroutines = std::make_shared<Quellbay::Utils::CoroutineManager>();
   std::shared_ptr<QuestEventsQuestView::Factory> questFactory = std::make_shared<QuestEventsQuestView::Factory>();
   std::shared_ptr<QuestEventsRewardView::Factory> rewardFactory = std::make_shared<QuestEventsRewardView::Factory>();
@@ -449,7 +446,7 @@ TEST_F(ScreenViews, HidingPlaysTheCloseAnimationBeforeTheViewGoesAndTheCloseButt
 TEST_F(ScreenViews, TheScreenAndItsQuestItemsTakeTheirServicesFromTheContainer) {
   platform::di::DiContainer container;
   container.Bind<services::localisation::LocalisationDataProvider>().FromInstance(localisation);
-  container.Bind<ui::IVibrationSystem>().FromInstance(std::static_pointer_cast<ui::IVibrationSystem>(haptics));
+  container.Bind<IVibrationSystem>().FromInstance(std::static_pointer_cast<IVibrationSystem>(haptics));
   container.Bind<Quellbay::Utils::CoroutineManager>().FromInstance(coroutines);
   container.Bind<services::dynamic_assets::DirectMaterialProvider>().FromInstance(
       std::make_shared<services::dynamic_assets::DirectMaterialProvider>(nullptr));

@@ -14,13 +14,13 @@
 #include "game/features/quest_events/views/quest_events_progress_view.h"
 #include "game/features/quest_events/views/quest_events_reward_view.h"
 #include "game/features/quest_events/views/quest_events_views_layout.h"
+#include "game/services/app_services/testing/recording_vibration_system.h"
 #include "game/services/dynamic_assets/sprite_providers.h"
 #include "game/services/localisation/localisation_data_provider.h"
 #include "game/services/localisation/storage_localisation_provider.h"
 #include "game/ui/testing/popup_test_support.h"
 #include "game/ui/widgets/small_widgets.h"
 #include "game/ui/widgets/tween_widgets.h"
-#include "game/ui/widgets/vibration_system.h"
 #include "libs/game_utils/time_formatter.h"
 #include "platform/engine/transform.h"
 #include "platform/storage/memory_preferences.h"
@@ -32,6 +32,9 @@
 
 namespace game::features::quest_events {
 namespace {
+
+using services::app_services::HapticType;
+using services::app_services::testing::RecordingVibrationSystem;
 
 namespace pa = platform::async;
 namespace da = services::dynamic_assets;
@@ -50,12 +53,6 @@ class Pictures final : public da::MultipleItemSpriteProvider {
   }
   bool hold = false;
   std::vector<pa::TaskCompletionSource<SpritePtr>> held;
-};
-
-class Haptics final : public ui::IVibrationSystem {
- public:
-  void Haptic(ui::HapticType type) override { pulses.push_back(type); }
-  std::vector<ui::HapticType> pulses;
 };
 
 QuestEventRewardDataPtr Reward(int16_t key, int32_t points, RewardStatus status = RewardStatus::Closed, bool finalCard = false,
@@ -105,7 +102,7 @@ class TrackViews : public ui::testing::UiTest {
       std::make_shared<services::localisation::LocalisationDataProvider>(
           nullptr, std::make_shared<services::localisation::StorageLocalisationProvider>(), nullptr, nullptr, nullptr);
   std::shared_ptr<Pictures> pictures = std::make_shared<Pictures>();
-  std::shared_ptr<Haptics> haptics = std::make_shared<Haptics>();
+  std::shared_ptr<RecordingVibrationSystem> haptics = std::make_shared<RecordingVibrationSystem>();
   std::shared_ptr<QuestEventsRewardView::Factory> factory = std::make_shared<QuestEventsRewardView::Factory>();
   std::shared_ptr<engine::GameObject> holder = [] {
     auto object = engine::GameObject::Create("screen");
@@ -368,7 +365,7 @@ TEST_F(TrackViews, ClaimsAreForwardedOnlyOnceTheViewHasOpenedAndBeforeTheContent
   EXPECT_FALSE(pending->HasOwner());
   EXPECT_TRUE(view->RewardViews()->empty());
   view->Haptic();
-  EXPECT_EQ(haptics->pulses, std::vector<ui::HapticType>{ui::HapticType::Medium});
+  EXPECT_EQ(haptics->Haptics, std::vector<HapticType>{HapticType::Medium});
 }
 
 TEST_F(TrackViews, TheTimeLeftGrowsPastTheFinishAndIsRedrawnOnlyWhenItsSecondChanges) {

@@ -1,8 +1,8 @@
 #include "game/features/quest_events/views/quest_events_progress_view.h"
 
+#include "game/services/app_services/vibration_system.h"
 #include "game/services/localisation/localisation_data_provider.h"
 #include "game/ui/widgets/tween_widgets.h"
-#include "game/ui/widgets/vibration_system.h"
 #include "libs/game_utils/time_formatter.h"
 #include "platform/async/when_all.h"
 #include "platform/engine/container_contexts.h"
@@ -18,7 +18,7 @@ void QuestEventsProgressView::Inject(platform::di::DiContainer& container, platf
 }
 
 void QuestEventsProgressView::Construct(std::shared_ptr<services::localisation::LocalisationDataProvider> localisation,
-                                        std::shared_ptr<ui::IVibrationSystem> vibrationSystem) {
+                                        std::shared_ptr<services::app_services::IVibrationSystem> vibrationSystem) {
   _localisation = std::move(localisation);
   _vibrationSystem = std::move(vibrationSystem);
   // The timer has no injection of its own.
@@ -115,6 +115,6 @@ void QuestEventsProgressView::ShowClaimLoading(const QuestEventRewardDataPtr& re
   if (auto view = FindRewardView(rewardData->Key())) view->ShowLoading();
 }
 
-void QuestEventsProgressView::Haptic() { _vibrationSystem->Haptic(ui::HapticType::Medium); }
+void QuestEventsProgressView::Haptic() { _vibrationSystem->Haptic(services::app_services::HapticType::Medium); }
 
 }  // namespace game::features::quest_events

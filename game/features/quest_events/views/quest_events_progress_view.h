@@ -23,8 +23,10 @@ class Text;
 namespace game::services::localisation {
 class LocalisationDataProvider;
 }
-namespace game::ui {
+namespace game::services::app_services {
 class IVibrationSystem;
+}  // namespace game::services::app_services
+namespace game::ui {
 class TimerView;
 }  // namespace game::ui
 
@@ -32,7 +34,8 @@ namespace game::features::quest_events {
 
 class QuestEventsProgressView final : public ui::BaseViewController {
  public:
-  using Dependencies = platform::di::Deps<services::localisation::LocalisationDataProvider, ui::IVibrationSystem>;
+  using Dependencies = platform::di::Deps<services::localisation::LocalisationDataProvider,
+      services::app_services::IVibrationSystem>;
   using Interfaces = platform::di::Contracts<>;
   static constexpr const char* TimerPrefixKey = "QuestEventsEnds";
 
@@ -43,7 +46,7 @@ class QuestEventsProgressView final : public ui::BaseViewController {
 
   void Inject(platform::di::DiContainer& container, platform::di::detail::Arguments& arguments) override;
   void Construct(std::shared_ptr<services::localisation::LocalisationDataProvider> localisation,
-                 std::shared_ptr<ui::IVibrationSystem> vibrationSystem);
+                 std::shared_ptr<services::app_services::IVibrationSystem> vibrationSystem);
 
   RewardClaimDelegate& OnRewardClaimed() { return _onRewardClaimed; }
   // A developer hook; nothing here raises it.
@@ -91,7 +94,7 @@ class QuestEventsProgressView final : public ui::BaseViewController {
   void OnRewardClaimClicked(QuestEventRewardDataPtr data, std::shared_ptr<platform::engine::RectTransform> from);
 
   std::shared_ptr<services::localisation::LocalisationDataProvider> _localisation;
-  std::shared_ptr<ui::IVibrationSystem> _vibrationSystem;
+  std::shared_ptr<services::app_services::IVibrationSystem> _vibrationSystem;
   RewardClaimDelegate _onRewardClaimed;
   platform::Event<int32_t> _onCheatPoints;
   platform::DateTime _finishTime;

@@ -54,7 +54,7 @@ void QuestEventsView::Inject(platform::di::DiContainer& container, platform::di:
 
 void QuestEventsView::Construct(std::shared_ptr<services::dynamic_assets::DirectMaterialProvider> directMaterialProvider,
                                 std::shared_ptr<Quellbay::Utils::CoroutineManager> coroutineManager,
-                                std::shared_ptr<ui::IVibrationSystem> vibrationSystem) {
+                                std::shared_ptr<services::app_services::IVibrationSystem> vibrationSystem) {
   _directMaterialProvider = std::move(directMaterialProvider);
   // The screen's flights make no sound of their own.
   if (_pointsMover) _pointsMover->Construct(coroutineManager, nullptr, vibrationSystem);

@@ -21,8 +21,10 @@ class Button;
 namespace game::services::dynamic_assets {
 class DirectMaterialProvider;
 }
-namespace game::ui {
+namespace game::services::app_services {
 class IVibrationSystem;
+}  // namespace game::services::app_services
+namespace game::ui {
 class VisualItemMover;
 }  // namespace game::ui
 namespace Quellbay::Utils {
@@ -42,7 +44,7 @@ class QuestEventsView final : public ui::BaseViewController {
   // The two flyers have no injection of their own: they get the routines
   // and the haptics from here.
   using Dependencies = platform::di::Deps<services::dynamic_assets::DirectMaterialProvider, Quellbay::Utils::CoroutineManager,
-                                          ui::IVibrationSystem>;
+                                          services::app_services::IVibrationSystem>;
   using Interfaces = platform::di::Contracts<>;
   using Callback = std::function<void()>;
 
@@ -63,7 +65,7 @@ class QuestEventsView final : public ui::BaseViewController {
   void Inject(platform::di::DiContainer& container, platform::di::detail::Arguments& arguments) override;
   void Construct(std::shared_ptr<services::dynamic_assets::DirectMaterialProvider> directMaterialProvider,
                  std::shared_ptr<Quellbay::Utils::CoroutineManager> coroutineManager,
-                 std::shared_ptr<ui::IVibrationSystem> vibrationSystem);
+                 std::shared_ptr<services::app_services::IVibrationSystem> vibrationSystem);
 
   platform::Event<>& OnCloseButtonPressed() { return _onCloseButtonPressed; }
   // The components of the same object, looked up on each access.

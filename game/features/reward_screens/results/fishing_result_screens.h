@@ -50,6 +50,9 @@ class ILureCardAddressablesLoadDataProvider;
 namespace game::fishing {
 class UnsuccessfulFishingSettings;
 }
+namespace game::services::app_services {
+class IVibrationSystem;
+}  // namespace game::services::app_services
 namespace game::ui {
 class RarityTag;
 class TagsListController;
@@ -62,7 +65,6 @@ class VisualItemMover;
 class TweenAlpha;
 class UpperComboCounterController;
 class GameUiOverlay;
-class IVibrationSystem;
 }  // namespace game::ui
 
 namespace game::features::reward_screens {
@@ -136,7 +138,8 @@ class SuccessfulFishingController final : public FishingResultController, public
                  std::shared_ptr<services::balancing::IStarBalancingProvider> starBalancingProvider,
                  std::shared_ptr<ui::UpperComboCounterController> upperComboCounter,
                  std::shared_ptr<player_state::IFishingResultBalancingProvider> fishingResultBalancingProvider,
-                 std::shared_ptr<ui::GameUiOverlay> gameUiOverlay, std::shared_ptr<ui::IVibrationSystem> vibrationSystem);
+                 std::shared_ptr<ui::GameUiOverlay> gameUiOverlay,
+                 std::shared_ptr<services::app_services::IVibrationSystem> vibrationSystem);
 
   // The round's face.
   void ShowAndUpdate(const player_state::FishingStateModel& model) override;
@@ -188,7 +191,7 @@ class SuccessfulFishingController final : public FishingResultController, public
   std::shared_ptr<ui::UpperComboCounterController> _upperComboCounter;
   std::shared_ptr<player_state::IFishingResultBalancingProvider> _fishingResultBalancingProvider;
   std::shared_ptr<ui::GameUiOverlay> _gameUiOverlay;
-  std::shared_ptr<ui::IVibrationSystem> _vibrationSystem;
+  std::shared_ptr<services::app_services::IVibrationSystem> _vibrationSystem;
 
   std::unique_ptr<player_state::FishData> _catchedFish;
   int32_t _resultPoints = 0, _resultGold = 0, _resultStars = 0, _resultWeight = 0;

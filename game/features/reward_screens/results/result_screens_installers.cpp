@@ -6,6 +6,7 @@
 
 #include "game/features/reward_screens/results/fishing_result_screens.h"
 #include "game/fishing/states/successful_fishing_state_strategy.h"
+#include "game/services/app_services/vibration_system.h"
 #include "game/services/audio/audio_system.h"
 #include "game/ui/results/fishing_result_fa_badge.h"
 #include "game/ui/results/fishing_result_stars.h"
@@ -15,7 +16,6 @@
 #include "game/ui/results/upper_combo_counter.h"
 #include "game/ui/widgets/small_widgets.h"
 #include "game/ui/widgets/tween_widgets.h"
-#include "game/ui/widgets/vibration_system.h"
 #include "game/ui/widgets/visual_item_mover.h"
 #include "libs/game_utils/coroutine_manager.h"
 #include "libs/game_utils/installer_fields.h"
@@ -234,7 +234,7 @@ void ConstructMovers(platform::di::DiContainer& from, SuccessfulFishingControlle
   const auto routines = from.TryResolve<Quellbay::Utils::CoroutineManager>();
   if (!routines) return;
   const auto audio = from.TryResolve<services::audio::IAudioPlayer>();
-  const auto vibrations = from.TryResolve<ui::IVibrationSystem>();
+  const auto vibrations = from.TryResolve<services::app_services::IVibrationSystem>();
   for (const auto& mover : {view._coinsMover, view._pointsMover})
     if (mover) mover->Construct(routines, audio, vibrations);
 }

@@ -5,6 +5,7 @@
 #include "game/player_state/fishing_state_model.h"
 #include "game/player_state/game_balancing_provider.h"
 #include "game/player_state/user_inventory.h"
+#include "game/services/app_services/vibration_system.h"
 #include "game/services/balancing/balancing_families.h"
 #include "game/services/collection_rewards/collection_rewards_data.h"
 #include "game/services/collection_rewards/collection_rewards_model.h"
@@ -16,7 +17,6 @@
 #include "game/ui/results/upper_combo_counter.h"
 #include "game/ui/widgets/small_widgets.h"
 #include "game/ui/widgets/tween_widgets.h"
-#include "game/ui/widgets/vibration_system.h"
 #include "game/ui/widgets/visual_item_mover.h"
 #include "libs/foundation/log.h"
 #include "libs/game_utils/coroutine_utils.h"
@@ -102,7 +102,8 @@ void SuccessfulFishingController::Construct(
     std::shared_ptr<services::balancing::IStarBalancingProvider> starBalancingProvider,
     std::shared_ptr<ui::UpperComboCounterController> upperComboCounter,
     std::shared_ptr<player_state::IFishingResultBalancingProvider> fishingResultBalancingProvider,
-    std::shared_ptr<ui::GameUiOverlay> gameUiOverlay, std::shared_ptr<ui::IVibrationSystem> vibrationSystem) {
+    std::shared_ptr<ui::GameUiOverlay> gameUiOverlay,
+    std::shared_ptr<services::app_services::IVibrationSystem> vibrationSystem) {
   _localisationDataProvider = std::move(localisationDataProvider);
   _userInventory = std::move(userInventory);
   _collectionRewardsModel = std::move(collectionRewardsModel);
@@ -144,7 +145,7 @@ void SuccessfulFishingController::ToggleClaimButtonBlock(bool blocked) {
 bool SuccessfulFishingController::StarsAnimationPlayed() const { return _starsList && _starsList->FlyInProgress; }
 
 void SuccessfulFishingController::Claim() {
-  if (_vibrationSystem) _vibrationSystem->Haptic(ui::HapticType::Medium);
+  if (_vibrationSystem) _vibrationSystem->Haptic(services::app_services::HapticType::Medium);
   ClaimClicked();
 }
 

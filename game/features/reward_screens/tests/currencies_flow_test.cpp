@@ -10,6 +10,7 @@
 #include "game/features/reward_screens/tests/booster_fakes.h"
 #include "game/features/reward_screens/tests/claim_flows_fixture.h"
 #include "game/ui/resources_bar.h"
+#include "game/ui/testing/resources_bar_rig.h"
 
 namespace game::features::reward_screens::testing {
 namespace {
@@ -49,13 +50,9 @@ class CurrenciesFlowTest : public ClaimFlowsTest {
     iconPool = c.Resolve<ui::CurrenciesIconPool>();
 
     // The scene hands the panel its resources bar.
-    auto barObject = engine::GameObject::Create("ResourcesBar");
-    barObject->AddComponent<engine::RectTransform>();
-    bar = barObject->AddComponent<ui::ResourcesModelViewController>();
-    bar->SoftCurrencyIcon = engine::GameObject::Create("Soft", &barObject->transform())->AddComponent<engine::RectTransform>();
-    bar->SoftCurrencyIcon->SetPosition(softTarget);
-    bar->HardCurrencyIcon = engine::GameObject::Create("Hard", &barObject->transform())->AddComponent<engine::RectTransform>();
-    bar->HardCurrencyIcon->SetPosition(hardTarget);
+    bar = ui::testing::MakeCurrenciesBar();
+    bar->_softCurrencyIcon->SetPosition(softTarget);
+    bar->_hardCurrencyIcon->SetPosition(hardTarget);
     view->_panel->GetComponent<ui::CurrenciesPanelTargetHolder>()->_resourcesModelViewController = bar;
 
     const auto& highlighter = *view->_panel->GetComponent<ui::CurrenciesPanelHighlighter>();

@@ -16,6 +16,7 @@
 #include "game/player_state/fishing_state_model.h"
 #include "game/player_state/game_balancing_provider.h"
 #include "game/player_state/testing/fake_game_balancing_provider.h"
+#include "game/services/app_services/testing/recording_vibration_system.h"
 #include "game/services/balancing/balancing_families.h"
 #include "game/services/collection_rewards/collection_rewards_data.h"
 #include "game/services/collection_rewards/collection_rewards_model.h"
@@ -27,7 +28,6 @@
 #include "game/ui/results/upper_combo_counter.h"
 #include "game/ui/testing/card_view_services.h"
 #include "game/ui/widgets/small_widgets.h"
-#include "game/ui/widgets/vibration_system.h"
 #include "platform/reactive/reactive_collection.h"
 #include "platform/reactive/reactive_property.h"
 
@@ -92,14 +92,14 @@ class OwnBestFishIds final : public ps::IBestFishIds {
 };
 
 // Haptics and claims in one sequence.
-class RecordingVibrations final : public ui::IVibrationSystem {
- public:
-  explicit RecordingVibrations(std::vector<std::string>& events) : _events(events) {}
-  void Haptic(ui::HapticType type) override { _events.push_back("haptic " + std::to_string(static_cast<int>(type))); }
-
- private:
-  std::vector<std::string>& _events;
-};
+inline std::shared_ptr<services::app_services::testing::RecordingVibrationSystem> LoggedVibrations(
+    std::vector<std::string>& events) {
+  auto vibrations = std::make_shared<services::app_services::testing::RecordingVibrationSystem>();
+  vibrations->OnHaptic = [&events](services::app_services::HapticType type) {
+    events.push_back("haptic " + std::to_string(static_cast<int>(type)));
+  };
+  return vibrations;
+}
 
 class ResultScreensTest : public AreaScreensTest {
  protected:
@@ -150,7 +150,7 @@ class ResultScreensTest : public AreaScreensTest {
   }();
   std::shared_ptr<ui::testing::FakeCardsSettings> cardsSettings = std::make_shared<ui::testing::FakeCardsSettings>();
   std::vector<std::string> events;
-  std::shared_ptr<RecordingVibrations> vibrations = std::make_shared<RecordingVibrations>(events);
+  std::shared_ptr<services::app_services::testing::RecordingVibrationSystem> vibrations = LoggedVibrations(events);
   std::shared_ptr<ps::FishingStateModel> state;
   std::shared_ptr<ui::GameUiOverlay> overlay;
   std::shared_ptr<ui::UpperComboCounterController> combo;

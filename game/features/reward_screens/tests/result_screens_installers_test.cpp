@@ -37,7 +37,8 @@ class ResultScreensInstallersTest : public ResultScreensTest {
     c.Bind<ui::UpperComboCounterController>().FromInstance(combo);
     c.Bind<ps::IFishingResultBalancingProvider>().FromInstance(std::static_pointer_cast<ps::IFishingResultBalancingProvider>(resultStats));
     c.Bind<ui::GameUiOverlay>().FromInstance(overlay);
-    c.Bind<ui::IVibrationSystem>().FromInstance(std::static_pointer_cast<ui::IVibrationSystem>(vibrations));
+    c.Bind<services::app_services::IVibrationSystem>().FromInstance(
+        std::static_pointer_cast<services::app_services::IVibrationSystem>(vibrations));
     c.Bind<ps::ICardsSettingsAccessor>().FromInstance(std::static_pointer_cast<ps::ICardsSettingsAccessor>(cardsSettings));
     c.Bind<Quellbay::Utils::CoroutineManager>().FromInstance(host);
     c.Bind<da::AddressableSpriteFactory>().FromInstance(

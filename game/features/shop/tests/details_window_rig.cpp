@@ -7,6 +7,7 @@
 #include "game/services/localisation/storage_localisation_provider.h"
 #include "game/services/localisation/localisation_data_provider.h"
 #include "game/services/dynamic_assets/asset_factories.h"
+#include "game/ui/testing/resources_bar_rig.h"
 #include "game/ui/widgets/visual_item_mover.h"
 #include "platform/engine/container_contexts.h"
 
@@ -26,12 +27,9 @@ void DetailsWindowTest::SetUp() {
 
   canvas = engine::GameObject::Create("Canvas");
   canvas->AddComponent<engine::RectTransform>();
-  bar = engine::GameObject::Create("ResourcesBar", &canvas->transform())->AddComponent<ui::ResourcesModelViewController>();
-  for (auto* icon : {&bar->SoftCurrencyIcon, &bar->HardCurrencyIcon}) {
-    *icon = engine::GameObject::Create("Icon", &bar->transform())->AddComponent<engine::RectTransform>();
-  }
-  bar->SoftCurrencyIcon->SetPosition({500, 900, 0});
-  bar->HardCurrencyIcon->SetPosition({700, 900, 0});
+  bar = ui::testing::MakeCurrenciesBar(&canvas->transform());
+  bar->_softCurrencyIcon->SetPosition({500, 900, 0});
+  bar->_hardCurrencyIcon->SetPosition({700, 900, 0});
   bar->gameObject().SetActive(false);
 
   itemsList = BuildItemsListPurchasedItemPresenter(&canvas->transform(), json::object());

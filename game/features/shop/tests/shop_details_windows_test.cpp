@@ -181,7 +181,7 @@ TEST_F(DetailsWindows, ABoughtCurrencyFliesFromTheWindowsIconAndTheWindowClosesA
   EXPECT_TRUE(Shown(*coins));
   const auto moving = coins->_softCurrencyMover->GetMovingIcons();
   ASSERT_FALSE(moving.empty());
-  EXPECT_EQ(coins->_moversTarget->position(), bar->SoftCurrencyIcon->position());
+  EXPECT_EQ(coins->_moversTarget->position(), bar->_softCurrencyIcon->position());
   const double boughtAt = platform::engine::Time::time();
   ASSERT_TRUE(engine.StepUntil([&] { return !Shown(*window); }, 600));
   EXPECT_NEAR(platform::engine::Time::time() - boughtAt, 0.5, 1.5 / 60);

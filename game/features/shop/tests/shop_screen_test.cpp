@@ -15,6 +15,7 @@
 #include "game/fishing/states/shop_state_settings.h"
 #include "game/player_state/shop_items.h"
 #include "game/ui/resources_bar.h"
+#include "game/ui/testing/resources_bar_rig.h"
 #include "libs/foundation/custom_date.h"
 #include "libs/game_utils/coroutine_manager.h"
 #include "libs/serializer/enum_decl.h"
@@ -167,8 +168,7 @@ class ShopScreenTest : public ::testing::Test {
       "FAILED");
   std::shared_ptr<TemplatesByHand> pages = std::make_shared<TemplatesByHand>(container, settings);
   std::shared_ptr<engine::GameObject> canvas = engine::GameObject::Create("Canvas");
-  std::shared_ptr<ui::ResourcesModelViewController> bar =
-      engine::GameObject::Create("Bar")->AddComponent<ui::ResourcesModelViewController>();
+  std::shared_ptr<ui::ResourcesModelViewController> bar = ui::testing::MakeCurrenciesBar();
   std::shared_ptr<Quellbay::Utils::CoroutineManager> host =
       engine::GameObject::Create("Host")->AddComponent<Quellbay::Utils::CoroutineManager>();
   std::shared_ptr<engine::GameObject> offersEmptyTemplate;

@@ -3,7 +3,9 @@
 
 #include "game/features/shop/resources_group.h"
 #include "game/features/shop/shop_menu_page.h"
+#include "game/networking/testing/fake_global_config.h"
 #include "game/state_machine/fishing_game_state_machine.h"
+#include "game/ui/testing/resources_bar_rig.h"
 #include "game/ui/testing/screens_test_rig.h"
 
 namespace game::features::shop {
@@ -25,13 +27,6 @@ class RecordingShop final : public ui::IShopModel {
  private:
   Log& _log;
   ui::ShopCategory _category;
-};
-
-class Bar final : public ResourcesModelViewController {
- public:
-  void ShowStars(bool show) override { Log->push_back(show ? "stars on" : "stars off"); }
-  void SetAvatarType(AvatarTypes type) override { Log->push_back("avatar " + std::to_string(static_cast<int>(type))); }
-  ui::testing::Log* Log = nullptr;
 };
 
 class Shop : public ui::testing::UiTest {
@@ -79,8 +74,16 @@ TEST_F(Shop, TheShopMenuGoesToTheMainPageAndOpensTheShopUnlessItIsOpen) {
 }
 
 TEST_F(Shop, TheBarShownAndHiddenRepeatedlyKeepsOnePlusHandlerAndADestroyedBarRaisesNothing) {
-  auto bar = MakeView<Bar>("bar");
-  bar->Log = &log;
+  ui::testing::LevelTableStore levels;
+  auto bar = ui::testing::MakeResourcesBar();
+  auto config = std::make_shared<networking::testing::FakeGlobalConfigBalancingProvider>();
+  config->Config().ShowStars = true;
+  bar->_starsBar->Construct(nullptr, nullptr, config);
+  engine.Step();
+  const auto look = [&] {
+    return std::string(bar->_avatars[0].Root->activeSelf() ? "avatar" : "no avatar") +
+           (bar->_starsBar->gameObject().activeSelf() ? ", stars" : ", no stars");
+  };
   rig.popups.Provide(ui::QuellbayPopups::ResourcesGroup, bar);
   auto presenter = std::make_shared<ResourcesGroupGenericPresenter>(shop, rig.model);
   auto data = std::make_shared<ui::ResourcesGroupGenericViewEntryData>();
@@ -91,14 +94,14 @@ TEST_F(Shop, TheBarShownAndHiddenRepeatedlyKeepsOnePlusHandlerAndADestroyedBarRa
   log.clear();
   for (int i = 0; i < 3; ++i) {
     entry.Show();
+    EXPECT_EQ(look(), "no avatar, no stars") << "the plain currencies over the menus";
     entry.Hide();
+    EXPECT_EQ(look(), "avatar, stars") << "back to the main screen's look";
   }
-  EXPECT_EQ(std::count(log.begin(), log.end(), "stars off"), 3);
-  EXPECT_EQ(std::count(log.begin(), log.end(), "avatar 1"), 3);
   entry.Show();
   rig.layer->ActivatePage(T::CardsMenu);
   log.clear();
-  bar->PlusButtonClicked(ui::ShopCategory{ShopItemType::Currencies});
+  bar->_hardCurrencyPlusButton->Click();
   EXPECT_EQ(log, (Log{"category 3", "CardsMenu inactive", "MainGame active"}));
 
   log.clear();

@@ -8,13 +8,13 @@
 #include "game/features/chests/chests_service.h"
 #include "game/features/shop/views/shop_details_windows.h"
 #include "game/player_state/shop_items.h"
+#include "game/services/app_services/vibration_system.h"
 #include "game/services/audio/audio_system.h"
 #include "game/services/balancing/game_balancing_provider.h"
 #include "game/services/balancing/ui_flying_item_effect_configs.h"
 #include "game/ui/cards/reward_card_views.h"
 #include "game/ui/flying_items/fly_mechanics.h"
 #include "game/ui/resources_bar.h"
-#include "game/ui/widgets/vibration_system.h"
 #include "game/ui/widgets/visual_item_mover.h"
 #include "libs/game_utils/coroutine_manager.h"
 #include "libs/serializer/enum_decl.h"
@@ -134,14 +134,14 @@ void ItemsListPurchasedItemPresenter::OnCloned(const engine::CloneMap& map) {
 void CurrencyPurchasedItemPresenter::Inject(platform::di::DiContainer& container, platform::di::detail::Arguments& arguments) {
   using Deps = platform::di::Deps<ui::ResourcesModelViewController, Quellbay::Utils::CoroutineManager,
                                   platform::di::Optional<services::audio::IAudioPlayer>,
-                                  platform::di::Optional<ui::IVibrationSystem>>;
+                                  platform::di::Optional<services::app_services::IVibrationSystem>>;
   engine::InjectMethodWith(*this, static_cast<Deps*>(nullptr), &CurrencyPurchasedItemPresenter::Construct, container, arguments);
 }
 
 void CurrencyPurchasedItemPresenter::Construct(std::shared_ptr<ui::ResourcesModelViewController> resourcesBar,
                                                std::shared_ptr<Quellbay::Utils::CoroutineManager> coroutineManager,
                                                std::shared_ptr<services::audio::IAudioPlayer> audioPlayer,
-                                               std::shared_ptr<ui::IVibrationSystem> vibrationSystem) {
+                                               std::shared_ptr<services::app_services::IVibrationSystem> vibrationSystem) {
   _resourcesBar = std::move(resourcesBar);
   _movers.clear();
   for (const auto& [currency, mover] :

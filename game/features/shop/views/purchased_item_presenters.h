@@ -29,9 +29,11 @@ class IAudioPlayer;
 namespace game::services::balancing {
 class GameBalancingProvider;
 }
+namespace game::services::app_services {
+class IVibrationSystem;
+}  // namespace game::services::app_services
 namespace game::ui {
 class IUiItemsFlyMechanicsService;
-class IVibrationSystem;
 class LevelUpRewardCardController;
 class ResourcesModelViewController;
 class VisualItemMover;
@@ -169,7 +171,7 @@ class CurrencyPurchasedItemPresenter final : public ui::SimpleModelViewControlle
   void Construct(std::shared_ptr<ui::ResourcesModelViewController> resourcesBar,
                  std::shared_ptr<Quellbay::Utils::CoroutineManager> coroutineManager,
                  std::shared_ptr<services::audio::IAudioPlayer> audioPlayer,
-                 std::shared_ptr<ui::IVibrationSystem> vibrationSystem);
+                 std::shared_ptr<services::app_services::IVibrationSystem> vibrationSystem);
 
   // Where the coins start; none starts them at the origin of the world.
   void SetOriginWindow(const std::shared_ptr<PurchaseDetailsWindow>& window) { _originWindow = window; }

@@ -11,6 +11,7 @@
 
 #include "game/services/analytics/analytics_service.h"
 #include "game/services/analytics/app_loading_event_models.h"
+#include "game/services/analytics/app_update_event_model.h"
 #include "game/services/analytics/development_log.h"
 #include "game/services/analytics/duel_event_models.h"
 #include "game/services/analytics/economy_event_models.h"
@@ -108,6 +109,7 @@ TEST_F(ForwardingTest, EachForwardedModelReachesTheAnalyticsSdkUnderItsNameWithI
   ExpectForwarded(ItemUpgradeAnalyticModel());
   ExpectForwarded(ChestOpenEndAnalyticModel());
   ExpectForwarded(ChestRewardReceivedAnalyticModel());
+  ExpectForwarded(AppUpdateAnalyticModel("Unknown", 0, "UpdateNotAvailable", 0, -1, 0, 0));
 }
 
 TEST_F(ForwardingTest, InterfaceProgressionPhaseAndPropertyModelsCallNoSdk) {

@@ -2,6 +2,7 @@
 // Every model type a provider subscribes to, declared on a test's bus before
 // the providers are made, as the application container's installer does.
 #include "game/services/analytics/app_loading_event_models.h"
+#include "game/services/analytics/app_update_event_model.h"
 #include "game/services/analytics/development_log.h"
 #include "game/services/analytics/duel_event_models.h"
 #include "game/services/analytics/economy_event_models.h"
@@ -25,8 +26,8 @@ inline void DeclareProviderSignals(platform::di::SignalBus& bus) {
                  RodHideUiAnalyticsModel, UIGameEnteredAnalyticModel, LoadingStartedAnalyticModel,
                  LoadingCompletedAnalyticModel, FishingStartAnalyticModel, FinishFishingAnalyticModel,
                  RodThrowedAnalyticModel, DuelResultAnalyticsModel, DuelStartAnalyticsModel, ItemUpgradeAnalyticModel,
-                 ChestOpenEndAnalyticModel, ChestRewardReceivedAnalyticModel, LoginEvent, CompleteRegistrationEvent,
-                 TutorialCompletionAnalyticsModel, InitiatedCheckoutEvent>(bus);
+                 ChestOpenEndAnalyticModel, ChestRewardReceivedAnalyticModel, AppUpdateAnalyticModel, LoginEvent,
+                 CompleteRegistrationEvent, TutorialCompletionAnalyticsModel, InitiatedCheckoutEvent>(bus);
 }
 
 }  // namespace game::services::analytics::testing

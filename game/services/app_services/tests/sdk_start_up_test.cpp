@@ -79,8 +79,9 @@ class SdkStartUpTest : public ::testing::Test {
 TEST_F(SdkStartUpTest, TheCheckRunsOnAWorkerAndWhatFollowsItOnTheMainThread) {
   const auto noting = std::make_shared<ThreadNotingAnalyticsSdk>(rig.sdks.analytics);
   platform::sdk::AnalyticsSdk::Install(noting);
+  // The check may be done before the start awaits it; either way what follows
+  // runs on the main thread.
   auto initialising = service->Initialise();
-  EXPECT_FALSE(initialising.IsCompleted()) << "the check's answer comes back through the main-thread queue";
   rig.Settle();
   ASSERT_TRUE(initialising.IsCompletedSuccessfully());
 

@@ -15,9 +15,9 @@
 #include "game/features/shop/views/offer_tracking_timer.h"
 #include "game/networking/local_preferences.h"
 #include "game/networking/local_user_data.h"
+#include "game/services/app_services/testing/recording_vibration_system.h"
 #include "game/ui/duel_faces.h"
 #include "game/ui/testing/popup_test_support.h"
-#include "game/ui/widgets/vibration_system.h"
 #include "libs/game_utils/installer_fields.h"
 #include "platform/di/di_container.h"
 #include "libs/foundation/custom_date.h"
@@ -28,6 +28,10 @@
 namespace game::features::duels::screens {
 namespace {
 
+using services::app_services::HapticType;
+using services::app_services::IVibrationSystem;
+using services::app_services::testing::RecordingVibrationSystem;
+
 namespace engine = platform::engine;
 using state_machine::FishingGameStates;
 
@@ -37,12 +41,6 @@ class NoAvatars final : public ui::IAvatarProvider, public ui::IFlagProvider {
   std::shared_ptr<engine::Sprite> GetFlag(int32_t) override { return nullptr; }
   std::shared_ptr<engine::Sprite> GetAltFlag(int32_t) override { return nullptr; }
   engine::Routine Preload() override { co_return; }
-};
-
-class CountedHaptics final : public ui::IVibrationSystem {
- public:
-  void Haptic(ui::HapticType type) override { haptics.push_back(type); }
-  std::vector<ui::HapticType> haptics;
 };
 
 class DuelPopupTest : public ui::testing::UiTest {
@@ -105,7 +103,7 @@ class DuelPopupTest : public ui::testing::UiTest {
 
   std::shared_ptr<networking::LocalUserData> user = std::make_shared<networking::LocalUserData>(std::make_shared<networking::LocalPreferences>(
       std::make_shared<platform::storage::MemoryPreferences>(), std::make_shared<platform::storage::MemoryProtectedStore>()));
-  std::shared_ptr<CountedHaptics> haptics = std::make_shared<CountedHaptics>();
+  std::shared_ptr<RecordingVibrationSystem> haptics = std::make_shared<RecordingVibrationSystem>();
   std::shared_ptr<Quellbay::Utils::CoroutineManager> host;
   std::vector<std::string> answers;
 };
@@ -146,7 +144,7 @@ TEST_F(DuelPopupTest, ShowingTwiceKeepsOneTimeOutRestartedFromTheSecondShow) {
   panel->Show();
   engine.Step(6, 0.1f);
   panel->Show();
-  EXPECT_EQ(haptics->haptics, (std::vector<ui::HapticType>{ui::HapticType::Medium, ui::HapticType::Medium}));
+  EXPECT_EQ(haptics->Haptics, (std::vector<HapticType>{HapticType::Medium, HapticType::Medium}));
   // Past the first show's time-out, not yet the second's.
   engine.Step(6, 0.1f);
   EXPECT_TRUE(answers.empty());
@@ -261,7 +259,7 @@ TEST_F(DuelPopupTest, TheLaidOutPopupsTakeTheirDesignerValuesAndWireTheirOwnPart
   container.Bind<ui::IAvatarProvider>().FromInstance(sprites);
   container.Bind<ui::IFlagProvider>().FromInstance(sprites);
   container.Bind<Quellbay::Utils::CoroutineManager>().FromInstance(host);
-  container.Bind<ui::IVibrationSystem>().FromInstance(haptics);
+  container.Bind<IVibrationSystem>().FromInstance(haptics);
 
   const auto small = MakeDuelPopupSmallTemplate(nlohmann::json{{"_swipeThreshold", 10}, {"_shownPivot", {0.5, 0.9}}});
   auto banner = Quellbay::Utils::Injected(container, engine::Instantiate(*small)->GetComponent<DuelPopupVariant1>());

@@ -30,6 +30,7 @@
 #include "game/ui/resources_bar.h"
 #include "game/ui/testing/daily_challenge_doubles.h"
 #include "game/ui/testing/popup_test_support.h"
+#include "game/ui/testing/resources_bar_rig.h"
 #include "game/ui/widgets/visual_item_mover.h"
 #include "libs/game_utils/coroutine_manager.h"
 #include "platform/engine/game_object.h"
@@ -172,7 +173,7 @@ class ResultScreensTest : public ui::testing::UiTest {
   std::shared_ptr<ChestRewardEvents> chestEvents = std::make_shared<ChestRewardEvents>();
   std::shared_ptr<Quellbay::Utils::CoroutineManager> coroutines = std::make_shared<Quellbay::Utils::CoroutineManager>();
   std::shared_ptr<GivenAds> adsService = std::make_shared<GivenAds>();
-  std::shared_ptr<ui::ResourcesModelViewController> resourcesBar = MakeView<ui::ResourcesModelViewController>("Resources");
+  std::shared_ptr<ui::ResourcesModelViewController> resourcesBar = ui::testing::MakeCurrenciesBar();
   std::shared_ptr<ui::HardSoftCurrenciesTargetProvider> targets = [] {
     auto provider = engine::GameObject::Create("Targets")->AddComponent<ui::HardSoftCurrenciesTargetProvider>();
     for (auto [rect, name] : {std::pair{&provider->SoftCurrency, "Soft"}, {&provider->HardCurrency, "Hard"}, {&provider->Rank, "Rank"}}) {

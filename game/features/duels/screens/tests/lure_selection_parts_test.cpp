@@ -9,7 +9,7 @@
 #include "game/features/duels/screens/participants_info.h"
 #include "game/player_state/duel_state_model.h"
 #include "game/player_state/testing/fake_game_balancing_provider.h"
-#include "game/stand_ins/player_info_controller.h"
+#include "game/ui/main_screen/player_info_controller.h"
 #include "platform/engine/asset_types.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/widgets.h"
@@ -34,9 +34,9 @@ TEST(ParticipantsInfoTest, ShowsEachSideOfTheDuelByAvatarAndName) {
 
   info->Show();
 
-  EXPECT_EQ(info->_playerInfo->_name->text(), "Me");
+  EXPECT_EQ(info->_playerInfo->_nameText->text(), "Me");
   EXPECT_EQ(info->_playerInfo->AvatarId(), 4);
-  EXPECT_EQ(info->_opponentInfo->_name->text(), "Rival");
+  EXPECT_EQ(info->_opponentInfo->_nameText->text(), "Rival");
   EXPECT_EQ(info->_opponentInfo->AvatarId(), 9);
   EXPECT_TRUE(info->gameObject().activeSelf());
 }

@@ -10,10 +10,10 @@
 #include "game/features/duels/screens/master_lure_selection_screen.h"
 #include "game/features/duels/states/lure_selection_state_settings.h"
 #include "game/player_state/testing/lure_cards.h"
+#include "game/services/app_services/testing/recording_vibration_system.h"
 #include "game/services/localisation/localisation_data_provider.h"
 #include "game/services/localisation/storage_localisation_provider.h"
 #include "game/ui/toolkit/hints.h"
-#include "game/ui/widgets/vibration_system.h"
 #include "platform/engine/frame_driver.h"
 #include "platform/engine/transform.h"
 #include "platform/storage/memory_preferences.h"
@@ -23,6 +23,9 @@
 
 namespace game::features::duels {
 namespace {
+
+using services::app_services::HapticType;
+using services::app_services::testing::RecordingVibrationSystem;
 
 namespace engine = platform::engine;
 namespace loc = game::services::localisation;
@@ -45,12 +48,6 @@ class KeptHints final : public ui::IHintService {
   float Border() const override { return 0; }
   std::vector<std::shared_ptr<engine::RectTransform>> shown;
   std::shared_ptr<ui::HintData> last;
-};
-
-class CountedHaptics final : public ui::IVibrationSystem {
- public:
-  void Haptic(ui::HapticType type) override { haptics.push_back(type); }
-  std::vector<ui::HapticType> haptics;
 };
 
 std::shared_ptr<engine::RectTransform> Rect(const std::string& name, engine::Transform* parent = nullptr) {
@@ -136,7 +133,7 @@ class MasterScreen : public ::testing::Test {
   std::shared_ptr<LureSelectionStateSettings> settings = std::make_shared<LureSelectionStateSettings>();
   std::shared_ptr<loc::LocalisationDataProvider> localisation = std::make_shared<loc::LocalisationDataProvider>(
       nullptr, std::make_shared<loc::StorageLocalisationProvider>(), nullptr, nullptr, nullptr);
-  std::shared_ptr<CountedHaptics> haptics = std::make_shared<CountedHaptics>();
+  std::shared_ptr<RecordingVibrationSystem> haptics = std::make_shared<RecordingVibrationSystem>();
   std::shared_ptr<KeptHints> hints = std::make_shared<KeptHints>();
   std::shared_ptr<LureSelectionScreenController> screen;
   std::vector<LureCardPtr> picks;
@@ -215,7 +212,7 @@ TEST_F(MasterScreen, ShowingAgainAfterAPresentationPutsEveryCardBack) {
   EXPECT_TRUE(screen->_selectedOpponentCard.Root->gameObject().activeSelf());
   EXPECT_FLOAT_EQ(screen->_selectedOpponentCard.Root->position().x, 200);
   EXPECT_FLOAT_EQ(screen->_selectedOpponentCard.CanvasGroup->alpha(), 1);
-  EXPECT_EQ(haptics->haptics, std::vector<ui::HapticType>{ui::HapticType::Heavy});
+  EXPECT_EQ(haptics->Haptics, std::vector<HapticType>{HapticType::Heavy});
 
   screen->Show();
   for (const auto& slot : screen->_cards) {
