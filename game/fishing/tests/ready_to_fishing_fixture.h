@@ -28,7 +28,6 @@
 #include "game/player_state/testing/lure_cards.h"
 #include "game/player_state/cards/cards_faces.h"
 #include "game/fishing/states/area_selector_model_face.h"
-#include "game/stand_ins/hub_scene_services.h"
 #include "game/ui/main_screen/free_chest_timer_button_view.h"
 #include "game/fishing/tests/radar_doubles.h"
 #include "game/fishing/rod/pulling_rod_moving_strategy.h"

@@ -45,7 +45,6 @@
 #include "game/features/duels/states/duel_chest_mechanics.h"
 #include "game/features/rod_selector/button/rod_selector_button_view.h"
 #include "game/features/rod_selector/views/rod_selector_view.h"
-#include "game/stand_ins/hub_scene_services.h"
 #include "game/ui/quest_events_button_face.h"
 #include "game/ui/duel_faces.h"
 #include "game/stand_ins/system_popups_services.h"
