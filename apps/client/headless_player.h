@@ -116,7 +116,7 @@ struct RoundOutcome {
   int NextMilestone = -1;
   // The resources bar once the round's rewards are in; printed after the
   // round line.
-  std::optional<BarReading> Bar;
+  std::optional<BarReading> Bar{};
 };
 
 // What the player does on a ready hub once the rounds asked for are played:

@@ -184,11 +184,17 @@ TutorialGate TutorialWatch::Frame(const TutorialScreen& screen, const TutorialMo
   const TutorialSight sight = Read(screen, moment);
   const TutorialDecision decision = responder_.Frame(sight, moment.EngineSeconds);
   Carry(decision, screen);
-  // A page takes the tap only once its close button is on: until then the player reads it.
+  // A page covers the screen: the player reads it until its close button is
+  // on, then taps it away, and plays nothing meanwhile.
+  bool reading = false;
   for (const auto& [page, name] : {std::pair{screen.duelTutorial.get(), "the duel's how-to"},
                                    std::pair{screen.expTutorial.get(), "the experience page"},
                                    std::pair{screen.starTutorial.get(), "the star page"}}) {
-    if (!page || !page->HasOwner() || !page->gameObject().activeInHierarchy() || !page->IsClosable()) continue;
+    if (!page || !page->HasOwner() || !page->gameObject().activeInHierarchy()) continue;
+    if (!page->IsClosable()) {
+      reading = true;
+      continue;
+    }
     player_.Line(std::string("tutorial: tap ") + name);
     page->_closeButton->Click();
   }
@@ -197,7 +203,7 @@ TutorialGate TutorialWatch::Frame(const TutorialScreen& screen, const TutorialMo
   // keep the hub's start for after them.
   const bool aroundDuel = !moment.DuelState.empty() && moment.DuelState != "Idle" && moment.DuelState != "Duel";
   player_.InDuel(moment.DuelState == "Duel");
-  gate.Acting = !sight.OkButton.empty() || sight.Locked || sight.TapToContinue || aroundDuel;
+  gate.Acting = !sight.OkButton.empty() || sight.Locked || sight.TapToContinue || aroundDuel || reading;
   gate.HoldsReel = decision.HoldsReel;
   gate.RadarMayShoot = TutorialResponder::RadarMayShoot(sight);
   return gate;
