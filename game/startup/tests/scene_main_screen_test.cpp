@@ -28,7 +28,7 @@
 namespace game::startup::testing {
 namespace {
 
-bool Under(const platform::engine::Component& component, const platform::engine::Transform& parent) {
+bool LaidOutUnder(const platform::engine::Component& component, const platform::engine::Transform& parent) {
   for (auto* at = component.transform().parent(); at; at = at->parent())
     if (at == &parent) return true;
   return false;
@@ -46,7 +46,7 @@ TEST_F(SceneInstallers, TheResourcesBarIsTheLaidOutOneAndOpensTheScenesPages) {
   engine.Step();
   ASSERT_NE(location.resourcesGroup, nullptr);
   EXPECT_EQ(bar, location.resourcesGroup->_resourcesController);
-  EXPECT_TRUE(Under(*bar, location.ui->_mainCanvas->transform()));
+  EXPECT_TRUE(LaidOutUnder(*bar, location.ui->_mainCanvas->transform()));
   EXPECT_EQ(bar->CurrentAvatarType(), ui::AvatarTypes::Default);
   const auto errors = engineLog->Texts(platform::engine::LogType::Error);
   EXPECT_EQ(std::count(errors.begin(), errors.end(), std::string(ui::ResourcesModelViewController::NoAvatarSetupError)), 0);
@@ -70,7 +70,7 @@ TEST_F(SceneInstallers, TheResourcesBarIsTheLaidOutOneAndOpensTheScenesPages) {
   EXPECT_EQ(scene->Resolve<ui::DuelTutorialScreenController>(), pages._duelTutorialScreenController);
   EXPECT_EQ(scene->Resolve<ui::BaseViewController>(ui::ExpTutorialScreenId), pages._expTutorialScreenController);
   EXPECT_EQ(scene->Resolve<ui::BaseViewController>(ui::StarTutorialScreenId), pages._starTutorialScreenController);
-  EXPECT_TRUE(Under(*pages._duelTutorialScreenController, location.ui->_mainCanvas->transform()));
+  EXPECT_TRUE(LaidOutUnder(*pages._duelTutorialScreenController, location.ui->_mainCanvas->transform()));
   EXPECT_EQ(pages._expTutorialScreenController->_header->text(),
             localisation->GetTutorialText("ExpTutorialScreenHeader"))
       << "the pages took the scene's services with it";
@@ -98,7 +98,7 @@ TEST_F(SceneInstallers, TheFreeChestButtonIsTheScenesOwnOverTheHub) {
   const auto button = scene->Resolve<ui::FreeChestTimerButtonView>();
   EXPECT_EQ(button, location.hudLayouts.freeChestButton->_freeChestTimerButtonView);
   const auto hub = scene->Resolve<fishing::FishingGameInterfaceController>();
-  EXPECT_TRUE(Under(*button, hub->_freeChestButton->transform())) << "the button hides with the hub";
+  EXPECT_TRUE(LaidOutUnder(*button, hub->_freeChestButton->transform())) << "the button hides with the hub";
 
   const auto presenter = scene->Resolve<features::chests::FreeChestPresenter>();
   EXPECT_EQ(std::dynamic_pointer_cast<features::chests::FreeChestPresenter>(scene->Resolve<ui::IFreeChestPresenter>()), presenter);
