@@ -676,6 +676,68 @@ TEST_F(ClientRounds, EachRoundStartsFromTheHubsStartButtonAndEndsPastTheResultBa
   EXPECT_TRUE(Printed("rounds: 2 played, ")) << output_;
 }
 
+// The resources bar as the player reads it after each round: a fresh
+// player's first bar shows what the Startup reply gave the inventory (the
+// server's starting rows) plus the round's gold, the second the wallet its
+// round's gold landed in; the stars bar counts the stars the round line
+// names, its maximum being none.
+TEST_F(ClientRounds, EachRoundLineIsFollowedByTheResourcesBarAsTheInventoryHoldsIt) {
+  ASSERT_EQ(Play("--rounds 2 --seed 7", Data()), 0) << output_;
+  // The starting rows of a fresh player, by item kind and id.
+  const auto defaults = nlohmann::json::parse(std::ifstream(fs::path(BALANCE_SOURCES) / "DefaultResourcesItemDGSI.json"));
+  const auto starting = [&](const std::string& key) {
+    for (const auto& row : defaults.at("rows"))
+      if (row.at("key") == key) return row.at("values").at("DefaultValue").get<int>();
+    return 0;
+  };
+  // The bar's amount text below ten thousand: thousands apart by a space.
+  const auto amount = [](int value) {
+    EXPECT_LT(value, 10000);
+    if (value < 1000) return std::to_string(value);
+    const std::string rest = std::to_string(value % 1000);
+    return std::to_string(value / 1000) + " " + std::string(3 - rest.size(), '0') + rest;
+  };
+  const auto number = [](const std::string& line, const std::regex& pattern) {
+    std::smatch match;
+    return std::regex_search(line, match, pattern) ? std::stoi(match[1]) : -1;
+  };
+  const std::regex barPattern(R"(^bar: soft (.+) \| hard (.+) \| level (\d+) (\d+)/(\d+)(?: \| stars (.*))?$)");
+  std::vector<std::string> lines;
+  std::istringstream text(output_);
+  for (std::string line; std::getline(text, line);) lines.push_back(line);
+  int bars = 0;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (!lines[i].starts_with("round ") || lines[i].starts_with("rounds: ")) {
+      EXPECT_FALSE(lines[i].starts_with("bar: ") && (i == 0 || !lines[i - 1].starts_with("round "))) << lines[i];
+      continue;
+    }
+    SCOPED_TRACE(lines[i]);
+    ASSERT_LT(i + 1, lines.size());
+    std::smatch bar;
+    ASSERT_TRUE(std::regex_match(lines[i + 1], bar, barPattern)) << output_;
+    ++bars;
+    const int gold = number(lines[i], std::regex(R"(, \+(\d+) gold)"));
+    ASSERT_GE(gold, 0);
+    if (bars == 1) {
+      EXPECT_EQ(bar[1], amount(starting("Currency,1") + gold));
+      EXPECT_EQ(bar[2], amount(starting("Currency,2")));
+      EXPECT_EQ(std::stoi(bar[3]), starting("Personal,1"));
+      EXPECT_EQ(std::stoi(bar[4]), starting("Personal,2"));
+    } else {
+      // The line before the round's names its gold and the wallet it landed in.
+      ASSERT_TRUE(lines[i - 1].starts_with("  +" + std::to_string(gold) + " gold landed; soft ")) << output_;
+      EXPECT_EQ(bar[1], amount(number(lines[i - 1], std::regex(R"(; soft (\d+)$)"))));
+    }
+    EXPECT_LE(std::stoi(bar[4]), std::stoi(bar[5]));
+    EXPECT_GT(std::stoi(bar[5]), 0);
+    const int stars = number(lines[i], std::regex(R"(; stars (\d+), next milestone)"));
+    if (stars >= 0 && bar[6].matched) {
+      EXPECT_EQ(bar[6], std::to_string(stars));
+    }
+  }
+  EXPECT_EQ(bars, 2) << output_;
+}
+
 // A fight line's 40-cell bar: filled and empty cells up to the red zone's
 // marker, then the ones beyond it.
 bool WellFormedBar(const std::string& line) {

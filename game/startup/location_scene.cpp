@@ -43,6 +43,7 @@
 #include "game/startup/object_installers.h"
 #include "game/tutorial/lessons/tutorial_step1_pulling_settings.h"
 #include "game/ui/flying_items/fly_mechanics.h"
+#include "game/ui/main_screen/tutorial_screen_layout.h"
 #include "game/ui/flying_items/flying_element_overrides.h"
 #include "game/ui/red_dots/red_dot_service_installer.h"
 #include "game/ui/results/upper_combo_counter.h"
@@ -169,6 +170,7 @@ void LocationScene::Build() {
   BuildBoosterViews(*root);
   BuildChestViews(*root);
   BuildShopViews(*root);
+  BuildMainScreenViews(*root);
   BuildDailyChallengeViews(*root);
   BuildQuestEventViews(*root);
   BuildRadarInterface();
@@ -242,6 +244,8 @@ void RegisterLocationLayouts() {
   features::collections::star_progress::RegisterStarProgressScreenLayout();
   features::collections::RegisterFishDemonstrationLayouts();
   features::rod_selector::RegisterRodSelectorLayouts();
+  // After the interface's placeholders, which it replaces.
+  ui::RegisterTutorialScreenLayout();
 }
 
 void RegisterLocationScenes() {

@@ -36,6 +36,8 @@ class SkipButtonControllerInstaller;
 class SpecialTutorialIconsInstaller;
 class TapPointHighlightInstaller;
 class TutorialNpcInstaller;
+class TutorialScreenInstaller;
+class ResourcesGroupInstaller;
 class UpgradeInformationBlockInstaller;
 }
 
@@ -173,6 +175,11 @@ struct LocationScene {
   // The shop's screen and its purchased-item presenters, with their installer.
   std::shared_ptr<features::shop::ShopInstaller> shop;
   std::shared_ptr<platform::engine::GameObject> offerPackDetails;
+  // The main screen's resources bar with its installer, and the explanation
+  // pages from their catalogue layout, whose installer the scene's container runs.
+  std::shared_ptr<ui::ResourcesGroupInstaller> resourcesGroup;
+  std::shared_ptr<platform::engine::GameObject> tutorialScreenLayout;
+  std::shared_ptr<ui::TutorialScreenInstaller> tutorialScreens;
 
   // The scene name whose designer values place the anchors.
   std::string locationName{LocationSceneNames[0]};
@@ -193,6 +200,7 @@ struct LocationScene {
   void BuildBoosterViews(platform::engine::GameObject& root);
   void BuildChestViews(platform::engine::GameObject& root);
   void BuildShopViews(platform::engine::GameObject& root);
+  void BuildMainScreenViews(platform::engine::GameObject& root);
   void BuildDailyChallengeViews(platform::engine::GameObject& root);
   void BuildQuestEventViews(platform::engine::GameObject& root);
   void BuildRadarInterface();

@@ -40,6 +40,7 @@
 #include "game/startup/bindings/cards_bindings.h"
 #include "game/ui/flying_items/fly_mechanics_installer.h"
 #include "game/ui/interface_groups.h"
+#include "game/ui/main_screen/resources_model_view_controller.h"
 #include "game/ui/popups/generic_popup.h"
 #include "game/ui/popups/positioned_popup.h"
 #include "game/ui/red_dots/red_dot_service_installer.h"
@@ -79,7 +80,8 @@ void GameUiInstaller::InstallBindings() {
   auto fromGroup = container.Bind<ui::UiPrefabInterfaceGroup>();
   ContainerQuellbayStaticExtensions::FromSubContainerInstanceCached(fromGroup, std::move(group));
 
-  container.Bind<ui::IResourceGroupFlyTargets>().To<StandInResourceGroupFlyTargets>().AsSingle();
+  // Rewards fly to the currencies and the player info of the scene's resources bar.
+  container.Bind<ui::IResourceGroupFlyTargets>().To<ui::ResourcesModelViewController>().FromResolve();
   // The booster slots' targets are the booster panel's, bound by its
   // installer; the duel totals' are the duel screens', the rod selector's
   // its floating button's.
