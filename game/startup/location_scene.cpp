@@ -169,6 +169,7 @@ void LocationScene::Build() {
   BuildShopViews(*root);
   BuildDailyChallengeViews(*root);
   BuildQuestEventViews(*root);
+  BuildSystemPopups(*root);
   BuildRadarInterface();
   BuildBarsInterface();
   BuildScreenAlert();

@@ -31,6 +31,7 @@ class ButtonUiHighlightControllerInstaller;
 class HintInstaller;
 class InputLockInstaller;
 class IntentsInstaller;
+class ProfileScreenInstaller;
 class ShadowUiHighlightInstaller;
 class SkipButtonControllerInstaller;
 class SpecialTutorialIconsInstaller;
@@ -67,6 +68,9 @@ class RewardsClaimPopupsContext;
 }
 namespace game::features::shop {
 class ShopInstaller;
+}
+namespace game::features::system_popups {
+class RateUsViewInstaller;
 }
 
 namespace game::startup {
@@ -173,6 +177,9 @@ struct LocationScene {
   // The shop's screen and its purchased-item presenters, with their installer.
   std::shared_ptr<features::shop::ShopInstaller> shop;
   std::shared_ptr<platform::engine::GameObject> offerPackDetails;
+  // The profile screen and the rate-us popup, each with its installer.
+  std::shared_ptr<ui::ProfileScreenInstaller> profileScreen;
+  std::shared_ptr<features::system_popups::RateUsViewInstaller> rateUs;
 
   // The scene name whose designer values place the anchors.
   std::string locationName{LocationSceneNames[0]};
@@ -195,6 +202,7 @@ struct LocationScene {
   void BuildShopViews(platform::engine::GameObject& root);
   void BuildDailyChallengeViews(platform::engine::GameObject& root);
   void BuildQuestEventViews(platform::engine::GameObject& root);
+  void BuildSystemPopups(platform::engine::GameObject& root);
   void BuildRadarInterface();
   void BuildClaimPopups();
   void BuildBarsInterface();
