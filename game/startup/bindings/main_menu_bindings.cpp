@@ -7,6 +7,7 @@
 #include "game/player_state/user_inventory.h"
 #include "game/ui/main_screen/player_experience_converter.h"
 #include "game/ui/view_entry_systems.h"
+#include "libs/game_utils/app_events_data.h"
 #include "game/stand_ins/main_menu_services.h"
 #include "game/startup/chest_info_sprite_stand_in.h"
 #include "game/startup/bindings/settings_assets.h"
