@@ -25,6 +25,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "game/features/system_popups/screen_recording/screen_recording_service.h"
 #include "platform/storage/data_folder.h"
 #include "platform/testing/program_run.h"
 #include "shared_model/protocol/custom_error_code.h"
@@ -1544,6 +1545,92 @@ TEST_F(ResultScreensEndToEnd, TheCatchThatReachesAnAreasStarsAnnouncesItOnceAndT
   ASSERT_EQ(Play("--server " + url + " --rounds 1 --seed 7", Data()), 0) << output_;
   EXPECT_FALSE(Printed(" announced, reported")) << output_;
   EXPECT_EQ(api_->ReceivedCount(Code::LocationChange), 1) << output_;
+}
+
+// The prompts a run meets once in its folder's life: the recording consent
+// after Play and the rate-us prompt after the fourth round, each answered by
+// the headless player and not asked again on the next run.
+class ClientOnceOnlyPrompts : public ClientRounds {
+ protected:
+  // The shipped balance, one version on, whose new players start past the
+  // tutorial, so no lesson holds the hub, with `config` over the global
+  // configuration's row.
+  fs::path StorePastTheTutorial(const nlohmann::json& config = nlohmann::json::object()) const {
+    auto description = StorageBuilder::StoreBuilder::ReadFolder(BALANCE_SOURCES).Description;
+    description["version"] = description["version"].get<int32_t>() + 1;
+    description["tables"]["DefaultResourcesItemDGSI"]["rows"].push_back(
+        {{"key", "Personal,22"}, {"values", {{"DefaultValue", 1}}}});
+    for (const auto& [key, value] : config.items()) description["tables"]["GlobalConfigGSI"]["rows"][0]["values"][key] = value;
+    const fs::path resources = root_ / "server-resources";
+    LocalServerTesting::WriteStore(resources, description);
+    return resources;
+  }
+  // The folder's stored preferences.
+  nlohmann::json Preferences() const {
+    std::ifstream file(Data() / "preferences.json");
+    return file ? nlohmann::json::parse(file, nullptr, false) : nlohmann::json();
+  }
+  // Where `line` starts a line of the output; npos when it does not.
+  size_t LineAt(const std::string& line) const {
+    if (output_.starts_with(line + "\n")) return 0;
+    const size_t at = output_.find("\n" + line + "\n");
+    return at == std::string::npos ? at : at + 1;
+  }
+};
+
+// With the server's recording switch on, the consent is asked once the game
+// is entered, with its texts as written, and its first button stores the
+// answer; the next run asks nothing.
+TEST_F(ClientOnceOnlyPrompts, WithRecordingSwitchedOnTheConsentIsAskedOnceAfterPlayAndItsAnswerKept) {
+  const std::string url =
+      StartTestServer({"--resources", StorePastTheTutorial({{"ScreenRecording", true}}).string(), "--seed", "7"});
+  // A round, so that the run goes on past the frame the game is entered in.
+  ASSERT_EQ(Play("--server " + url + " --rounds 1 --seed 7", Data()), 0) << output_;
+  std::string text = game::features::system_popups::ScreenRecordingService::PermissionTextKey;
+  for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 2)) text.replace(at, 1, "\\n");
+  const std::string consent = "popup Generic: Permission | " + text;
+  EXPECT_EQ(Lines("popup Generic: Permission |"), std::vector<std::string>{consent}) << output_;
+  const size_t asked = LineAt(consent);
+  ASSERT_NE(asked, std::string::npos) << output_;
+  EXPECT_LT(LineAt("Play"), asked) << output_;
+  EXPECT_LT(asked, LineAt(Lines("round ").at(0))) << output_;
+  EXPECT_EQ(output_.find("\n", asked) + 1, LineAt("  pressed Confirm")) << "the player confirms at once\n" << output_;
+  EXPECT_EQ(Preferences().value("recordingPermission", -1), 1) << output_;
+
+  ASSERT_EQ(Play("--server " + url + " --rounds 1 --seed 7", Data()), 0) << output_;
+  EXPECT_EQ(Count("popup Generic: Permission"), 0) << output_;
+  EXPECT_EQ(Preferences().value("recordingPermission", -1), 1) << output_;
+}
+
+// A new player's fourth round brings the rate-us prompt after its result,
+// through the ceremonies that end it; the player rates, the review
+// completes, the prompt is stored as done and the hub comes back, which ends
+// a four-round run. The next run's first round is the one that would bring
+// the prompt again (a player with four rounds is due after the next one):
+// it shows none.
+TEST_F(ClientOnceOnlyPrompts, TheFourthRoundBringsTheRateUsPromptOnceAndARatedPromptNeverReturns) {
+  const std::string url = StartTestServer({"--resources", StorePastTheTutorial().string(), "--seed", "7"});
+  ASSERT_EQ(Play("--server " + url + " --rounds 4 --seed 7", Data()), 0) << output_;
+  const auto rounds = Lines("round ");
+  ASSERT_EQ(rounds.size(), 4u) << output_;
+  EXPECT_EQ(Count("popup RateUs shown"), 1) << output_;
+  const size_t shown = LineAt("popup RateUs shown");
+  ASSERT_NE(shown, std::string::npos) << output_;
+  EXPECT_LT(LineAt(rounds[2]), shown) << output_;
+  // After the fourth round's result.
+  std::vector<size_t> results;
+  for (size_t at = output_.find("\n  result: "); at != std::string::npos; at = output_.find("\n  result: ", at + 1))
+    results.push_back(at + 1);
+  ASSERT_EQ(results.size(), 4u) << output_;
+  EXPECT_LT(results[3], shown) << output_;
+  EXPECT_EQ(output_.find("\n", shown) + 1, LineAt("  pressed Rate (5 stars)")) << output_;
+  EXPECT_LT(shown, LineAt("popup RateUs closed")) << output_;
+  EXPECT_LT(LineAt("popup RateUs closed"), LineAt(Lines("rounds: ").at(0))) << output_;
+  EXPECT_EQ(Preferences().value("RateUsShown", 0), 1) << output_;
+
+  ASSERT_EQ(Play("--server " + url + " --rounds 1 --seed 7", Data()), 0) << output_;
+  EXPECT_EQ(Lines("round ").size(), 1u) << output_;
+  EXPECT_EQ(Count("popup RateUs"), 0) << output_;
 }
 
 }  // namespace

@@ -173,6 +173,7 @@ void LocationScene::Build() {
   BuildMainScreenViews(*root);
   BuildDailyChallengeViews(*root);
   BuildQuestEventViews(*root);
+  BuildSystemPopups(*root);
   BuildRadarInterface();
   BuildBarsInterface();
   BuildScreenAlert();

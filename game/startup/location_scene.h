@@ -31,6 +31,7 @@ class ButtonUiHighlightControllerInstaller;
 class HintInstaller;
 class InputLockInstaller;
 class IntentsInstaller;
+class ProfileScreenInstaller;
 class ShadowUiHighlightInstaller;
 class SkipButtonControllerInstaller;
 class SpecialTutorialIconsInstaller;
@@ -69,6 +70,9 @@ class RewardsClaimPopupsContext;
 }
 namespace game::features::shop {
 class ShopInstaller;
+}
+namespace game::features::system_popups {
+class RateUsViewInstaller;
 }
 
 namespace game::startup {
@@ -180,6 +184,9 @@ struct LocationScene {
   std::shared_ptr<ui::ResourcesGroupInstaller> resourcesGroup;
   std::shared_ptr<platform::engine::GameObject> tutorialScreenLayout;
   std::shared_ptr<ui::TutorialScreenInstaller> tutorialScreens;
+  // The profile screen and the rate-us popup, each with its installer.
+  std::shared_ptr<ui::ProfileScreenInstaller> profileScreen;
+  std::shared_ptr<features::system_popups::RateUsViewInstaller> rateUs;
 
   // The scene name whose designer values place the anchors.
   std::string locationName{LocationSceneNames[0]};
@@ -203,6 +210,7 @@ struct LocationScene {
   void BuildMainScreenViews(platform::engine::GameObject& root);
   void BuildDailyChallengeViews(platform::engine::GameObject& root);
   void BuildQuestEventViews(platform::engine::GameObject& root);
+  void BuildSystemPopups(platform::engine::GameObject& root);
   void BuildRadarInterface();
   void BuildClaimPopups();
   void BuildBarsInterface();

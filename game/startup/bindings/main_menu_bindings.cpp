@@ -7,8 +7,10 @@
 #include "game/networking/local_preferences.h"
 #include "game/player_state/user_inventory.h"
 #include "game/services/dynamic_assets/chest_info_sprite_provider.h"
+#include "game/startup/bindings/settings_assets.h"
 #include "game/ui/main_screen/player_experience_converter.h"
 #include "game/ui/view_entry_systems.h"
+#include "libs/game_utils/app_events_data.h"
 #include "platform/engine/application_paths.h"
 
 namespace game::startup::bindings {

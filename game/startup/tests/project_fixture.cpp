@@ -4,6 +4,7 @@
 #include "game/features/chests/views/chest_layouts.h"
 #include "game/features/duels/screens/duel_popup_layouts.h"
 #include "game/features/shop/views/shop_details_layouts.h"
+#include "game/features/system_popups/system_popups_layouts.h"
 
 #include <filesystem>
 #include <fstream>
@@ -30,6 +31,7 @@
 #include "game/ui/system_popups/error_popup_controller.h"
 #include "game/ui/system_popups/maintenance_popup.h"
 #include "game/ui/system_popups/settings_popup.h"
+#include "game/ui/popups/generic_popup.h"
 #include "libs/game_utils/detached_objects.h"
 #include "platform/assets/addressables.h"
 #include "platform/engine/application.h"
@@ -84,6 +86,8 @@ ProjectFixture::ProjectFixture(std::vector<std::pair<std::string, std::string>> 
                        {"address": "ChestPositionedPopup.prefab", "type": "template"},
                        {"address": "MaintenancePopup.prefab", "type": "template"},
                        {"address": "Settings.prefab", "type": "template"},
+                       {"address": "GenericPopup.prefab", "type": "template"},
+                       {"address": "UserFeedbackPopup.prefab", "type": "template"},
                        {"address": "Assets/UI/Prefabs/Radar/Radar.prefab", "type": "template", "file": "Layouts/Radar/Radar.json"},
                        {"address": "Assets/UI/Prefabs/Radar/RadarIconFlyPositions.prefab", "type": "template",
                         "file": "Layouts/Radar/RadarIconFlyPositions.json"},
@@ -253,6 +257,9 @@ ProjectFixture::ProjectFixture(std::vector<std::pair<std::string, std::string>> 
   RegisterCardTemplates();
   RegisterFishTemplates();
   features::chests::RegisterChestPopupTemplates();
+  // The generic popup and the feedback and survey popups, as the project's popup installer offers them.
+  ui::RegisterGenericPopupTemplate();
+  features::system_popups::RegisterSystemPopupTemplates();
   features::cards_menu::RegisterLuresMenuTemplate();
   features::cards_menu::RegisterRodsMenuTemplate(RodsMenuWidgets());
   features::duels::screens::RegisterDuelPopupTemplates();
