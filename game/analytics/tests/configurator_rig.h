@@ -34,8 +34,12 @@ class AppEventsData;
 }
 namespace game::player_state {
 class DuelStateModel;
+class ICardsUpgradeSystem;
 class UserInventory;
 }  // namespace game::player_state
+namespace game::fishing {
+class IShopService;
+}
 namespace game::player_state::testing {
 class FakeChestRewardModel;
 }
@@ -64,8 +68,6 @@ namespace game::analytics::configurator_testing {
 using Lines = std::vector<std::string>;
 
 class RigLocationLoading;
-class RigUpgrades;
-class RigShop;
 struct RigPlayerState;
 
 class ConfiguratorRig : public services::balancing::testing::BalancingTest {
@@ -104,8 +106,8 @@ class ConfiguratorRig : public services::balancing::testing::BalancingTest {
   std::shared_ptr<features::duels::DuelManager> duels;
   std::shared_ptr<features::chests::ChestsService> chests;
   std::shared_ptr<player_state::testing::FakeChestRewardModel> chestRewards;
-  std::shared_ptr<RigUpgrades> upgrades;
-  std::shared_ptr<RigShop> shop;
+  std::shared_ptr<player_state::ICardsUpgradeSystem> upgrades;
+  std::shared_ptr<fishing::IShopService> shop;
   std::shared_ptr<services::performance::PerformanceMonitor> performance;
   std::shared_ptr<services::performance::QualityManager> quality;
   std::shared_ptr<RigLocationLoading> locationLoading;
@@ -113,6 +115,7 @@ class ConfiguratorRig : public services::balancing::testing::BalancingTest {
   std::shared_ptr<services::balancing::GameBalancingProvider> balancing;
 
  private:
+  void Bind();
   void Watch();
 
   std::unique_ptr<platform::ScopedDeviceClock> scopedClock_;
