@@ -7,7 +7,7 @@ namespace game::analytics {
 
 namespace {
 
-void KeepNewest(std::vector<PlayerScreenFlowManager::ScreenInfo>& backlog) {
+void KeepNewestScreens(std::vector<PlayerScreenFlowManager::ScreenInfo>& backlog) {
   if (backlog.size() > PlayerScreenFlowManager::MaxBacklogSize) backlog.erase(backlog.begin());
 }
 
@@ -49,8 +49,8 @@ void PlayerScreenFlowManager::RecordScreenEntry(const std::string& screenName) {
   _screensBacklog.push_back(entry);
   if (_distinctScreensBacklog.empty() || _distinctScreensBacklog.back().Name != screenName)
     _distinctScreensBacklog.push_back(std::move(entry));
-  KeepNewest(_screensBacklog);
-  KeepNewest(_distinctScreensBacklog);
+  KeepNewestScreens(_screensBacklog);
+  KeepNewestScreens(_distinctScreensBacklog);
 }
 
 void PlayerScreenFlowManager::AnnounceStay(const std::optional<ScreenInfo>& screen) {

@@ -110,8 +110,4 @@ void ConfiguratorRig::SceneUnloading() { appEvents->TriggerLocationSceneUnloadin
 
 Lines ConfiguratorRig::Take() { return std::exchange(lines_, {}); }
 
-std::vector<std::string> ConfiguratorRig::Warnings() const {
-  return logWriter->Texts(Orvendal::Logger::CapturingLogWriter::Op::Warning);
-}
-
 }  // namespace game::analytics::configurator_testing

@@ -92,7 +92,6 @@ class ConfiguratorRig : public services::balancing::testing::BalancingTest {
 
   // The lines written since the last call, then forgotten.
   Lines Take();
-  std::vector<std::string> Warnings() const;
 
   std::shared_ptr<platform::FakeDeviceClock> clock;
   std::shared_ptr<platform::storage::MemoryPreferences> preferences;
