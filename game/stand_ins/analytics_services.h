@@ -15,9 +15,6 @@
 namespace game::stand_ins {
 
 // Analytics.
-class AnalyticsServiceConfigurator final {};
-class AppLoadingAnalyticsConfigurator final {};
-class PlayerScreenFlowManager final {};
 class FirstUserFlowEventsInstaller final : public platform::di::Installer {
  public:
   void InstallBindings() override {}

@@ -22,7 +22,6 @@
 namespace game::fishing::testing {
 namespace {
 
-namespace si = game::stand_ins;
 namespace ps = game::player_state;
 using State = player_state::ChestState;
 using Slots = std::vector<std::optional<State>>;  // by chest id; nullopt = an empty slot

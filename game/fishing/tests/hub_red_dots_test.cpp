@@ -20,7 +20,6 @@
 namespace game::fishing::testing {
 namespace {
 
-namespace si = game::stand_ins;
 using Log = std::vector<std::string>;
 
 class NewLocationDot : public player_state::testing::PlayerStateTest {

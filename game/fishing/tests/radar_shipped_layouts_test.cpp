@@ -33,7 +33,6 @@
 
 namespace game::fishing::radar {
 namespace {
-namespace si = game::stand_ins;
 using testing::Composition;
 
 class NoLureLoadData final : public services::dynamic_assets::ILureCardAddressablesLoadDataProvider {

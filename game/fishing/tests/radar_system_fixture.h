@@ -30,7 +30,6 @@
 
 namespace game::fishing::radar::testing::conductor {
 
-namespace si = game::stand_ins;
 namespace ps = game::player_state;
 namespace sb = game::services::balancing;
 using platform::engine::Random;

@@ -45,7 +45,6 @@
 
 namespace game::fishing::testing::ready_to_fishing {
 
-namespace si = game::stand_ins;
 namespace ps = game::player_state;
 using S = sm::FishingGameStates;
 using Category = ::Common::Base::Types::Enums::ShopItemType;

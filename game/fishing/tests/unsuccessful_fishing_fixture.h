@@ -31,7 +31,6 @@
 namespace game::fishing::testing::failure {
 
 namespace ps = game::player_state;
-namespace si = game::stand_ins;
 namespace sm = game::state_machine;
 using ps::DuelStateEnum;
 

@@ -27,6 +27,14 @@
 #include "game/stand_ins/analytics_scene_services.h"
 #include "game/ui/activatables/activatable_tracker_service.h"
 #include "game/stand_ins/analytics_services.h"
+#include "game/analytics/app_loading/app_loading_analytics_configurator.h"
+#include "game/analytics/application/analytics_service_configurator.h"
+#include "game/analytics/screen_flow/player_screen_flow_manager.h"
+#include "game/features/chests/chests_service.h"
+#include "game/features/duels/session/duel_manager.h"
+#include "game/fishing/shop_faces.h"
+#include "game/services/performance/quality_manager.h"
+#include "game/services/balancing/game_balancing_provider.h"
 #include "libs/game_utils/di_container_extensions.h"
 #include "platform/di/signal_bus.h"
 
@@ -125,13 +133,13 @@ void AnalyticsInstaller::InstallBindings() {
   BindFactories<AccumulativeChestDataFactory>(container);
 
   container.Bind<AnalyticsService>().AsSingle();
-  container.Bind<si::AnalyticsServiceConfigurator>().AsSingle().NonLazy();
-  container.Bind<si::AppLoadingAnalyticsConfigurator>().AsSingle().NonLazy();
+  container.Bind<game::analytics::AnalyticsServiceConfigurator>().AsSingle().NonLazy();
+  container.Bind<game::analytics::AppLoadingAnalyticsConfigurator>().AsSingle().NonLazy();
   container.Bind<AttributionSdkProvider>().AsSingle().NonLazy();
   container.Bind<SocialSdkProvider>().AsSingle().NonLazy();
   container.Bind<AnalyticsSdkProvider>().AsSingle().NonLazy();
   container.Bind<DTDLogger>().AsSingle().NonLazy();
-  container.Bind<si::PlayerScreenFlowManager>().AsSingle();
+  container.Bind<game::analytics::PlayerScreenFlowManager>().AsSingle();
   container.Install<features::system_popups::ScreenRecordingInstaller>();
 }
 namespace bindings {

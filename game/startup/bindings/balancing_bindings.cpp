@@ -35,7 +35,6 @@ namespace game::startup {
 using Quellbay::Utils::Filled;
 
 namespace di = platform::di;
-namespace si = game::stand_ins;
 
 void EditorGameSettingsInstaller::InstallBindings() {
   auto& container = Container();

@@ -33,7 +33,6 @@
 namespace game::startup::bindings {
 
 namespace di = platform::di;
-namespace si = game::stand_ins;
 namespace fch = game::features::chests;
 
 void BindChestsSettings(di::DiContainer& container) {

@@ -70,7 +70,6 @@
 namespace game::startup::testing {
 namespace {
 
-namespace si = game::stand_ins;
 using platform::engine::GameObject;
 
 using game::startup::LocationScene;

@@ -36,7 +36,6 @@ namespace game::startup::testing {
 namespace {
 
 namespace di = platform::di;
-namespace si = game::stand_ins;
 
 // The tutorial's overrides in the scene, in the order the installer binds
 // them, and their rows (from 1) that are in force.

@@ -17,7 +17,6 @@
 
 namespace game::startup::testing {
 
-namespace si = game::stand_ins;
 namespace Enums = ::Common::Base::Types::Enums;
 
 std::shared_ptr<features::cards::BoostersService> StartupSteps::MakeBoosters() {

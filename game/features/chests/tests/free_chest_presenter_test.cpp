@@ -29,7 +29,6 @@ namespace game::features::chests::testing {
 namespace {
 
 namespace da = services::dynamic_assets;
-namespace si = stand_ins;
 using state_machine::FishingGameStates;
 using ItemTypeItemId = ::Common::Base::Types::Structs::ItemTypeItemId;
 
