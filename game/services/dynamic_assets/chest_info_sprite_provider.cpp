@@ -84,6 +84,10 @@ AssetIdentifier ChestInfoSpriteProvider::GetAssetIdentifier(const ChestInfoSprit
     case ChestInfoIconType::TotalRodParts:
       return AssetIdentifier(Utils::ToTotalRodPartStringId(key.ItemType.ItemType), {ChestInfoIconsAtlas});
     case ChestInfoIconType::RodParts:
+      // A chest's guaranteed rod parts are one line per rarity whatever their
+      // kinds, so the line names no part: its picture is the rarity's.
+      if (!Utils::IsRodPart(key.ItemType.ItemType))
+        return AssetIdentifier(_chestInfoSpriteNameProvider->GetSpriteName(key.IconType, key.Rarity), {ChestInfoIconsAtlas});
       return AssetIdentifier(Utils::ToRodPartStringId(key.ItemType.ItemType), {RodPartsBigAtlas});
     case ChestInfoIconType::Currency:
       return AssetIdentifier(ChestInfoCurrencyName(key.ItemType.ItemId), {CurrenciesAtlas});

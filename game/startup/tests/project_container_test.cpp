@@ -360,6 +360,7 @@ TEST_F(ProjectContainer, TheChestInfoSpriteProviderFindsTheIconsOfTheShippedName
        "part_speed"},
       {"reel parts", {da::ChestInfoIconType::RodParts, Enums::ItemRarity::Common, Id(Enums::ItemType::ReelRodPart, 0)},
        "rod_part_speed_icon"},
+      {"a chest's rare parts", {da::ChestInfoIconType::RodParts, Enums::ItemRarity::Rare, {}}, "rod_parts_rare"},
       {"hard currency", {da::ChestInfoIconType::Currency, Enums::ItemRarity::None, Id(Enums::ItemType::Currency, 2)}, "hard"},
   };
   // The atlases read in the foreground first and stay loaded, so that the

@@ -31,7 +31,8 @@ class ChestInfoSprites : public ProvidersTest {
       "Elements": [
         {"IconType": 5, "Rarity": 3, "Name": "cards_rare"},
         {"IconType": 1, "Rarity": 0, "Name": "cards_total"},
-        {"IconType": 5, "Rarity": 3, "Name": "shadowed_by_the_first"}]})"));
+        {"IconType": 5, "Rarity": 3, "Name": "shadowed_by_the_first"},
+        {"IconType": 6, "Rarity": 3, "Name": "rod_parts_rare"}]})"));
   std::shared_ptr<ChestInfoSpriteProvider> provider = std::make_shared<ChestInfoSpriteProvider>(atlases, names);
 
   static std::vector<std::string> AllAtlases() {
@@ -55,6 +56,8 @@ TEST_F(ChestInfoSprites, EachKindLooksUpItsNameInItsOneAtlas) {
       {{Icon::Currency, ItemRarity::None, ItemTypeItemId(ItemType::Currency, 2)}, "Hard", "Sprites/Currencies", "hard"},
       {{Icon::RodParts, ItemRarity::Rare, ItemTypeItemId(ItemType::ReelRodPart, 3)}, "rod_part_speed_icon", "Sprites/RodPartsBig",
        "rod_part_speed_icon"},
+      // A chest's guaranteed rod parts of one rarity, whatever their kinds.
+      {{Icon::RodParts, ItemRarity::Rare, ItemTypeItemId{}}, "rod_parts_rare", "Sprites/ChestInfoIcons", "rod_parts_rare"},
       {{Icon::TotalRodParts, ItemRarity::None, ItemTypeItemId(ItemType::ReelRodPart, 0)}, "part_speed", "Sprites/ChestInfoIcons",
        "part_speed"},
       {{Icon::Boosters, ItemRarity::None, ItemTypeItemId(ItemType::Boosters, 3)}, "booster_3", "Sprites/Boosters", "booster_3"},
@@ -96,7 +99,7 @@ TEST_F(ChestInfoSprites, AMissingNameOrSpriteEndsNotFound) {
             notFound("Pearl", "Sprites/Currencies"));
   EXPECT_EQ(Failure(provider->GetAssetAsync({Icon::Currency, ItemRarity::None, ItemTypeItemId(ItemType::Currency, 9)})),
             notFound("", "Sprites/Currencies"));
-  // A rod part line over an item that is no rod part has no name at all.
+  // A rod part line of no part and a rarity the table lacks.
   EXPECT_EQ(Failure(provider->GetAssetAsync({Icon::RodParts, ItemRarity::None, ItemTypeItemId(ItemType::Lure, 1)})).first,
             "KeyNotFoundException");
 }
