@@ -33,12 +33,14 @@
 #include "game/networking/log_client.h"
 #include "game/startup/boot.h"
 #include "game/startup/cancellation_service.h"
+#include "game/startup/orvendal_protocol_api_installer.h"
 #include "game/startup/project_template.h"
 #include "libs/foundation/custom_random.h"
 #include "libs/foundation/runtime_helpers.h"
 #include "libs/game_utils/detached_objects.h"
 #include "libs/protocol_client/calls_under_way.h"
 #include "libs/protocol_client/networking_config.h"
+#include "libs/protocol_client/operation_timings.h"
 #include "libs/storage/binary_storage_persistence.h"
 #include "platform/async/outside_work.h"
 #include "platform/assets/addressables.h"
@@ -195,6 +197,34 @@ class RunClock {
   RunClock& operator=(const RunClock&) = delete;
 };
 
+// With --timings: the attempt timings every project container of the run
+// binds, written when the run ends, on every way out of it. A file that
+// cannot be written is one error line; the run's exit code stands.
+class RunTimings {
+ public:
+  RunTimings(std::string path, std::ostream& err) : path_(std::move(path)), err_(err) {
+    if (path_.empty()) return;
+    timings_ = std::make_shared<game::startup::OperationTimingsSlot::Timings>();
+    game::startup::OperationTimingsSlot::Set(timings_);
+  }
+  ~RunTimings() {
+    if (!timings_) return;
+    game::startup::OperationTimingsSlot::Reset();
+    try {
+      timings_->WriteFile(path_);
+    } catch (const std::exception& e) {
+      err_ << "Could not write the timings file '" << path_ << "': " << e.what() << "\n";
+    }
+  }
+  RunTimings(const RunTimings&) = delete;
+  RunTimings& operator=(const RunTimings&) = delete;
+
+ private:
+  const std::string path_;
+  std::ostream& err_;
+  std::shared_ptr<game::startup::OperationTimingsSlot::Timings> timings_;
+};
+
 }  // namespace
 
 platform::engine::RealTimeDriver& RealTimeFrames::Driver() {
@@ -269,6 +299,7 @@ void PrepareClientProcess(const char* version) {
 int RunClient(ClientOptions options, ClientFrames& frames, std::shared_ptr<platform::IDeviceClock> clock,
               const ClientOutput& output) {
   std::ostream& out = output.out;
+  const RunTimings timings(options.timings, output.err);
   const RunClock runClock(std::move(clock));
   const LogChoice logChoice = ChooseLogLevel(options.logLevel);
   game::networking::LogClient::Level = logChoice.Game;

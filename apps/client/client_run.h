@@ -46,6 +46,8 @@ struct ClientOptions {
   // After the rounds, stay until one championship, one daily challenge and
   // one quest event have each run, ended and paid out.
   bool events = false;
+  // Where each request attempt's time per operation is written at exit; empty: nowhere.
+  std::string timings;
 };
 
 // The frames a run plays on: the loop the game lives in and the way its

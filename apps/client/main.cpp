@@ -50,6 +50,8 @@ int main(int argc, char** argv) {
                "After the rounds, stay in the hub until one championship, one daily challenge and one quest event have "
                "each started, ended and paid out, visiting their screens and claiming what they earned; a local server "
                "the client starts then runs them within the first minute");
+  app.add_option("--timings", options.timings,
+                 "Write each request attempt's wall time, per operation, to this JSON file at exit (replaced atomically)");
   app.add_option("--timeout", options.timeout, "Wall-clock seconds to reach Play, and then for each round, before giving up with exit 2 (default: 120), also under --fast")
       ->check(CLI::PositiveNumber);
   CLI11_PARSE(app, argc, argv);

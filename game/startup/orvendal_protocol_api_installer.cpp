@@ -30,6 +30,19 @@ namespace game::startup {
 using namespace protocol_wiring;
 namespace BS = Orvendal::BalanceStorage;
 
+std::mutex OperationTimingsSlot::mutex_;
+std::shared_ptr<OperationTimingsSlot::Timings> OperationTimingsSlot::timings_;
+
+void OperationTimingsSlot::Set(std::shared_ptr<Timings> timings) {
+  std::lock_guard lock(mutex_);
+  timings_ = std::move(timings);
+}
+
+std::shared_ptr<OperationTimingsSlot::Timings> OperationTimingsSlot::Get() {
+  std::lock_guard lock(mutex_);
+  return timings_;
+}
+
 std::shared_ptr<ParsedOperationsLogger> ParsedOperationsLoggerFactory::Create() {
   return ParsedOperationsLogger::For<::Common::Protocol::CustomErrorCode>(_protocolSerializer,
                                                                            std::make_shared<networking::CustomLogWriter>());
@@ -94,6 +107,8 @@ void OrvendalProtocolApiInstaller::InstallBindings() {
       .FromSubContainerResolve()
       .ByInstaller<NetworkStateObserverInstaller>()
       .AsCached();
+  if (auto timings = OperationTimingsSlot::Get())
+    container.Bind<RR::IDiagnostics>().FromInstance(std::shared_ptr<RR::IDiagnostics>(std::move(timings)));
 }
 
 void OrvendalProtocolApiInstaller::InstallStorage() {

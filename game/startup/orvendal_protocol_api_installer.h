@@ -8,6 +8,7 @@
 // is eager; the listener, the facade and the session are made on first
 // request. No push connection is configured or opened.
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "libs/protocol_client/diagnostics.h"
 #include "libs/protocol_client/hub_connection.h"
 #include "libs/protocol_client/network_listener_builder.h"
+#include "libs/protocol_client/operation_timings.h"
 #include "libs/protocol_client/protocol_serializer.h"
 #include "libs/protocol_client/push_configuration.h"
 #include "libs/protocol_client/push_event_client.h"
@@ -149,6 +151,22 @@ class HttpEventsHandlerFactory final
   const std::shared_ptr<protocol_wiring::IConnectionFactory> _connectionFactory;
   const std::shared_ptr<Orvendal::Logger::ILog> _logger;
   const std::shared_ptr<const Orvendal::Protocol::Http::Client::IHttpEventClient> _eventClient;
+};
+
+// The attempt timings a program asks for (the client's --timings), one for
+// the whole process: set before the game boots, it is bound in every project
+// container installed while it is set, so the one instance sees the
+// exchanges of each container a hard reload builds anew.
+class OperationTimingsSlot {
+ public:
+  using Timings = protocol_wiring::RR::Diagnostics::OperationTimings;
+  static void Set(std::shared_ptr<Timings> timings);
+  static std::shared_ptr<Timings> Get();
+  static void Reset() { Set(nullptr); }
+
+ private:
+  static std::mutex mutex_;
+  static std::shared_ptr<Timings> timings_;
 };
 
 // Needs from the container it is installed into: the environment, the local

@@ -1,4 +1,7 @@
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "platform/storage/data_folder.h"
@@ -54,6 +57,39 @@ TEST_F(ClientTest, ATimeoutThatIsNotPositiveIsRefusedBeforeTheDataFolderIsMade) 
     EXPECT_EQ(output_.rfind(std::string("--timeout: Value ") + timeout + " not in range", 0), 0u) << output_;
     EXPECT_FALSE(fs::exists(folder));
   }
+}
+
+// The request timings reach the file at exit on every way out: after a run
+// to Play, after a start-up refused before anything was sent, and a file that
+// cannot be written changes nothing of the run but one line.
+TEST_F(ClientTest, TheTimingsFileIsWrittenAtExitOnEveryWayOut) {
+  const fs::path file = root_ / "timings.json";
+  const auto written = [&file]() {
+    std::ifstream in(file);
+    return nlohmann::json::parse(in, nullptr, false);
+  };
+  ASSERT_EQ(Run("", "--rounds 0 --data-dir '" + (root_ / "data").string() + "' --timings '" + file.string() + "'"), 0) << output_;
+  const nlohmann::json played = written();
+  ASSERT_TRUE(played.contains("operations")) << played.dump();
+  ASSERT_FALSE(played["operations"].empty()) << played.dump();
+  for (const auto& [name, operation] : played["operations"].items()) {
+    SCOPED_TRACE(name);
+    EXPECT_GT(operation["attempts"].get<int>(), 0);
+    EXPECT_EQ(operation["micros"].size(), operation["attempts"].get<size_t>());
+    EXPECT_LE(operation["failed"].get<int>(), operation["attempts"].get<int>());
+  }
+
+  {
+    const platform::storage::DataFolderLock busy(root_ / "busy");
+    EXPECT_EQ(Run("", "--rounds 0 --data-dir '" + (root_ / "busy").string() + "' --timings '" + file.string() + "'"), 1);
+  }
+  EXPECT_EQ(written(), nlohmann::json::parse(R"({"operations":{}})"));
+
+  const fs::path unwritable = root_ / "missing" / "timings.json";
+  EXPECT_EQ(Run("", "--rounds 0 --data-dir '" + (root_ / "data").string() + "' --timings '" + unwritable.string() + "'"), 0);
+  const std::string line = "Could not write the timings file '" + unwritable.string() + "': ";
+  ASSERT_NE(output_.find(line), std::string::npos) << output_;
+  EXPECT_EQ(output_.find('\n', output_.find(line)), output_.size() - 1) << output_;
 }
 
 }  // namespace

@@ -180,6 +180,26 @@ TEST_F(ProtocolWiringTest, TheFacadeHasTheSendErrorHandlerAndTheSinksComeInBindi
   EXPECT_TRUE(data->InternetReachable().Value());
 }
 
+TEST_F(ProtocolWiringTest, TheTimingsSlotIsTheLastSinkOfEveryContainerInstalledWhileItIsSet) {
+  ping->Hold();
+  const ReleasedAtEnd released{*ping};
+  const auto timings = std::make_shared<OperationTimingsSlot::Timings>();
+  OperationTimingsSlot::Set(timings);
+  struct Cleared {
+    ~Cleared() { OperationTimingsSlot::Reset(); }
+  } cleared;
+  // A hard reload installs a new project container: the same instance again.
+  for (int install = 0; install < 2; ++install) {
+    SCOPED_TRACE(install);
+    auto container = Install({{"NetCfg.json", NetworkingAsset("prod", "https://game.test/")}});
+    const auto sinks = container->ResolveAll<RR::IDiagnostics>();
+    ASSERT_EQ(sinks.size(), 3u);
+    EXPECT_EQ(sinks[2], std::static_pointer_cast<RR::IDiagnostics>(timings));
+  }
+  OperationTimingsSlot::Reset();
+  EXPECT_EQ(Install({{"NetCfg.json", NetworkingAsset("prod", "https://game.test/")}})->ResolveAll<RR::IDiagnostics>().size(), 2u);
+}
+
 TEST_F(ProtocolWiringTest, TheObserversAreTunedOnceTheStorageIsSyncedAndStopWithTheirContainer) {
   // An unresolvable host is tried again after each interval: 6 s until the
   // storage is synced, then the global configuration's 20 s.

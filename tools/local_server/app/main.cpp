@@ -1,5 +1,5 @@
 // The local game server: local_server [--port P] [--data-dir DIR] [--min-version V] [--seed S]
-// [--event-schedule FILE] [--child] ...
+// [--event-schedule FILE] [--threads N] [--child] ...
 // Its first line of output is its address. With --child it ends when its
 // standard input ends, so an owner that dies leaves no server behind; the
 // test build also reads test-API commands there and answers each on a line.
@@ -41,6 +41,7 @@ int main(int argc, char** argv) {
   std::string resources;
   std::vector<std::string> earlier;
   std::string scheduleFile;
+  LocalServer::HttpLimits limits;
   uint64_t seed = std::random_device{}() | static_cast<uint64_t>(std::random_device{}()) << 32;
   app.add_option("--port", port, "Port to listen on (default 0: a free one)")->check(CLI::Range(0, 65535));
   app.add_option("--bind", bind, "Address to listen on (default 127.0.0.1; any other is served without TLS)");
@@ -53,6 +54,9 @@ int main(int argc, char** argv) {
   app.add_option("--earlier-store", earlier, "An earlier store file, so its clients get only what changed");
   app.add_option("--event-schedule", scheduleFile,
                  "A JSON file of live-event lengths in seconds replacing the balance tables' (default: the tables')");
+  // A keep-alive connection holds a worker while it stays open, so a load of
+  // N clients wants more than N of them.
+  app.add_option("--threads", limits.Threads, "Worker threads serving connections (default: 16)")->check(CLI::Range(1, 256));
   CLI11_PARSE(app, argc, argv);
 
   // Checked before anything is made, so a bad file leaves no folder behind.
@@ -93,7 +97,7 @@ int main(int argc, char** argv) {
     }
     std::vector<fs::path> earlierStores(earlier.begin(), earlier.end());
     LocalServer::Server server = LocalServer::Server::Make(settings, resources, earlierStores, dataDir);
-    LocalServer::HttpFront front(server.Game);
+    LocalServer::HttpFront front(server.Game, limits);
     const int bound = front.Bind(bind, port);
     if (bound < 0) {
       std::cerr << "local_server: could not listen on " << bind << ":" << port << "\n";

@@ -70,6 +70,24 @@ TEST_F(LauncherTest, AServerThatEndsBeforeItsAddressIsNamedByItsStatus) {
   }
 }
 
+TEST_F(LauncherTest, TheWorkerCountIsCheckedBeforeAnythingStarts) {
+  for (const char* threads : {"0", "257"}) {
+    SCOPED_TRACE(threads);
+    try {
+      LocalServerProcess::Launch(Options({"--threads", threads}));
+      FAIL() << "launched with " << threads << " threads";
+    } catch (const platform::IOException& e) {
+      EXPECT_NE(e.Message().find("ended before giving its address"), std::string::npos) << e.Message();
+    }
+    EXPECT_FALSE(std::filesystem::exists(Data()));
+  }
+  const auto server = LocalServerProcess::Launch(Options({"--threads", "1"}));
+  httplib::Client client(server->Url().substr(0, server->Url().size() - 1));
+  const auto reply = client.Post("/api/Operations/APost/200", "", "application/octet-stream");
+  ASSERT_TRUE(reply);
+  EXPECT_EQ(reply->status, 200);
+}
+
 TEST_F(LauncherTest, TheServerRefusesToStartWithoutTheKeyAndASecondOneOnItsFolder) {
   platform::ChildProcess bare({LOCAL_SERVER_PATH, {"--child", "--resources", Resources().string()}, {}});
   EXPECT_EQ(bare.ReadLine(std::chrono::seconds(20)), std::nullopt);
