@@ -1,6 +1,7 @@
 #include "game/analytics/quest_events/quest_events_analytics_model.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "game/features/quest_events/conversion/quest_event_conversion.h"
 #include "game/features/quest_events/data/quest_event_records.h"
@@ -95,13 +96,15 @@ void QuestEventsAnalyticsModel::OnPointRewardMarker(const cr::QuestEventPointRea
   if (!questEvent) return;
   const auto rows = _balancing->GetEventRewards(marker.QuestEventId);
   const auto row = std::find_if(rows.begin(), rows.end(), [&](const auto& entry) { return entry.first == marker.PointRewardId; });
-  if (row == rows.end() || row->second->Rewards().empty()) {
+  // A row's columns are read as copies.
+  const auto items = row == rows.end() ? std::vector<::Common::Base::Types::Structs::ItemValue>{} : row->second->Rewards();
+  if (items.empty()) {
     Log::Warn("[QuestEventsAnalyticsModel] Quest event {0} has no reward items for point reward {1}; the {2} is not "
               "reported.",
               static_cast<int32_t>(marker.QuestEventId), marker.PointRewardId, action);
     return;
   }
-  const auto& item = row->second->Rewards().front();
+  const auto& item = items.front();
   const int32_t required = row->second->QuestPointsRequired();
   const auto below = std::count_if(rows.begin(), rows.end(),
                                    [required](const auto& entry) { return entry.second->QuestPointsRequired() < required; });

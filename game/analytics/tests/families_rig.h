@@ -1,13 +1,12 @@
 #pragma once
 // What the analytics family tests share: the player state the event models
-// read (an inventory fed by server deltas, an equipped lure, the boosters, a
-// duel state), an application container with its signal bus and the
-// analytics service, the fakes a test binds into it, and a recorder of the
-// models published on the bus. Compiled once in its own unit.
+// read (the equipped lure, the boosters, a duel state, and an inventory the
+// test owns), a recorder of the models published on a signal bus, and a
+// player-state test with an application container, its bus and the
+// analytics service. Compiled once in its own unit.
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +17,7 @@
 #include "game/player_state/testing/lure_cards.h"
 #include "game/player_state/testing/player_state_test.h"
 #include "game/services/analytics/analytics_sdk_model.h"
+#include "libs/foundation/capturing_log_writer.h"
 #include "platform/di/di_container.h"
 #include "platform/di/signal_bus.h"
 #include "platform/system/device_clock.h"
@@ -32,58 +32,80 @@ class EquippedRodStandIn final : public player_state::IEquippedRodCardsData {
   platform::reactive::ReactiveProperty<player_state::RodCardPtr> Rod{nullptr};
 };
 
+// What the player-state parameters read besides the inventory.
+struct PlayerStateFakes {
+  PlayerStateFakes();
+  // Soft 120, hard 7, location 3, stars 40, rank 5, written straight into
+  // `inventory`; lure 12 at level 3 equipped.
+  void SetTypicalPlayer(player_state::UserInventory& inventory);
+  // The inventory and these, as the application container binds them.
+  void Bind(platform::di::DiContainer& container, const std::shared_ptr<player_state::UserInventory>& inventory);
+
+  std::shared_ptr<player_state::testing::FakeEquippedLureCardsData> equippedLure;
+  std::shared_ptr<EquippedRodStandIn> equippedRod;
+  std::shared_ptr<player_state::testing::FakeCardsSystem> cards;
+  std::shared_ptr<player_state::testing::FakeBoostersService> boosters;
+  std::shared_ptr<player_state::testing::FakeDuelParticipantModel> player;
+  std::shared_ptr<player_state::DuelStateModel> duel;
+};
+
+// The seven player-state parameters of the typical player, in order.
+services::analytics::SdkParameters TypicalPlayerState();
+
 // One model as a provider reads it.
 struct SentEvent {
   std::string Name;
   services::analytics::SdkParameters Parameters;
   // The parameter of that name; fails the test when there is none.
   services::analytics::SdkParameter Param(const std::string& name) const;
-  std::vector<std::string> ParamNames() const;
 };
+
+// Records what is published on a bus from the moment it is asked.
+class BusRecorder {
+ public:
+  explicit BusRecorder(std::shared_ptr<platform::di::SignalBus> bus) : _bus(std::move(bus)) {}
+  ~BusRecorder();
+  BusRecorder(const BusRecorder&) = delete;
+  BusRecorder& operator=(const BusRecorder&) = delete;
+
+  // Every model of type T, as the providers read it.
+  template <class T>
+  std::shared_ptr<std::vector<SentEvent>> Sent() {
+    auto sent = std::make_shared<std::vector<SentEvent>>();
+    _subscriptions.push_back(_bus->Subscribe<T>([sent](const T& model) { sent->push_back({model.GetName(), model.GetParameters()}); }));
+    return sent;
+  }
+  // Every model of type T, kept.
+  template <class T>
+  std::shared_ptr<std::vector<T>> Kept() {
+    auto kept = std::make_shared<std::vector<T>>();
+    _subscriptions.push_back(_bus->Subscribe<T>([kept](const T& model) { kept->push_back(model); }));
+    return kept;
+  }
+  void Clear();
+
+ private:
+  std::shared_ptr<platform::di::SignalBus> _bus;
+  std::vector<platform::DisposablePtr> _subscriptions;
+};
+
+// Warning and Error lines of the game's log.
+Strings LinesOf(const Orvendal::Logger::CapturingLogWriter& writer, Orvendal::Logger::CapturingLogWriter::Op op);
 
 class FamiliesRig : public player_state::testing::PlayerStateTest {
  protected:
   FamiliesRig();
   ~FamiliesRig() override;
 
-  // Soft 120, hard 7, location 3, stars 40, rank 5; lure 12 at level 3 equipped.
-  void FeedTypicalPlayer();
   void Feed(const std::vector<player_state::ResourcesItemDTO>& items);
-
-  // The inventory, the equipped cards, the cards, the boosters and the duel
-  // state, as the application container binds them.
-  void BindPlayerState();
-  template <class T>
-  void BindInstance(std::shared_ptr<T> instance) {
-    container->Bind<T>().FromInstance(std::move(instance));
-  }
+  void BindPlayerState() { state.Bind(*container, inventory); }
   // Resolves the bindings made with the container.
   void Start() { container->ResolveRoots(); }
   // Destroys the container, disposing what it disposes.
   void Stop();
 
-  // Every model of type T published from now on, as the providers read it.
-  template <class T>
-  std::shared_ptr<std::vector<SentEvent>> RecordSent() {
-    auto sent = std::make_shared<std::vector<SentEvent>>();
-    subscriptions.push_back(bus->Subscribe<T>([sent](const T& model) {
-      sent->push_back({model.GetName(), model.GetParameters()});
-    }));
-    return sent;
-  }
-  // How many models of type T are published from now on.
-  template <class T>
-  std::shared_ptr<int> CountPublished() {
-    auto count = std::make_shared<int>(0);
-    subscriptions.push_back(bus->Subscribe<T>([count](const T&) { ++*count; }));
-    return count;
-  }
-
-  Strings Warnings() const;
-  Strings Errors() const;
-  // The seven player-state parameters of the typical player, in order.
-  static services::analytics::SdkParameters TypicalPlayerState();
-
+  Strings Warnings() const { return LinesOf(*logWriter, player_state::testing::CapturingLogWriter::Op::Warning); }
+  Strings Errors() const { return LinesOf(*logWriter, player_state::testing::CapturingLogWriter::Op::Error); }
   void Advance(double seconds) {
     clock->Advance(platform::TimeSpan{static_cast<int64_t>(seconds * platform::TimeSpan::TicksPerSecond)});
   }
@@ -91,15 +113,10 @@ class FamiliesRig : public player_state::testing::PlayerStateTest {
   std::shared_ptr<platform::FakeDeviceClock> clock =
       std::make_shared<platform::FakeDeviceClock>(platform::DateTime(2024, 3, 1, 10, 0, 0));
   platform::ScopedDeviceClock clockScope{clock};
-  std::shared_ptr<player_state::testing::FakeEquippedLureCardsData> equippedLure;
-  std::shared_ptr<EquippedRodStandIn> equippedRod;
-  std::shared_ptr<player_state::testing::FakeCardsSystem> cards;
-  std::shared_ptr<player_state::testing::FakeBoostersService> boosters;
-  std::shared_ptr<player_state::testing::FakeDuelParticipantModel> player;
-  std::shared_ptr<player_state::DuelStateModel> duel;
+  PlayerStateFakes state;
   std::shared_ptr<platform::di::DiContainer> container;
   std::shared_ptr<platform::di::SignalBus> bus;
-  std::vector<platform::DisposablePtr> subscriptions;
+  std::unique_ptr<BusRecorder> recorder;
 };
 
 }  // namespace game::analytics::testing

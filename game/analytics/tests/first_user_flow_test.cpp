@@ -50,11 +50,13 @@ const char* const AlreadySentPlay = "[FistUserFlowEventsModel] Trying to send th
 class FunnelTest : public analytics::testing::FamiliesRig {
  protected:
   FunnelTest() { Restart(); }
+  ~FunnelTest() override { platform::DisposeOf(stepSubscription); }
 
   // A new container with fresh transient flags, built at the clock's now.
   void Restart() {
+    platform::DisposeOf(stepSubscription);
+    recorder.reset();
     Stop();
-    subscriptions.clear();
     container = std::make_shared<platform::di::DiContainer>("app");
     platform::di::SignalBus::Install(*container);
     bus = container->Resolve<platform::di::SignalBus>();
@@ -65,12 +67,11 @@ class FunnelTest : public analytics::testing::FamiliesRig {
     container->Bind<startup::AppEventsData>().FromInstance(startup);
     container->Bind<player_state::TutorialStateModel>().FromInstance(tutorial);
     container->Bind<surveys::SurveyData, surveys::ISurveyData>().To<surveys::SurveyData>().FromInstance(survey);
-    built = false;
   }
   // Builds the container; the steps it sends are recorded from the start.
   void Build() {
     container->Install<FirstUserFlowEventsInstaller>();
-    subscriptions.push_back(bus->Subscribe<services::analytics::FirstUserFlowEventAnalyticModel>(
+    stepSubscription = bus->Subscribe<services::analytics::FirstUserFlowEventAnalyticModel>(
         [this](const services::analytics::FirstUserFlowEventAnalyticModel& model) {
           EXPECT_EQ(model.GetName(), "tutorial_step");
           const auto parameters = model.GetParameters();
@@ -78,9 +79,8 @@ class FunnelTest : public analytics::testing::FamiliesRig {
           EXPECT_EQ(parameters[0], services::analytics::TextParam("name", model.Name));
           EXPECT_EQ(parameters[1], services::analytics::IntParam("time", model.Time));
           sent.emplace_back(model.Name, model.Time);
-        }));
+        });
     Start();
-    built = true;
   }
   void Raise(player_state::TutorialStateModel::Flag& flag) {
     flag.SetValue(false);
@@ -108,7 +108,7 @@ class FunnelTest : public analytics::testing::FamiliesRig {
   std::shared_ptr<player_state::TutorialStateModel> tutorial;
   std::shared_ptr<surveys::SurveyData> survey;
   Steps sent;
-  bool built = false;
+  platform::DisposablePtr stepSubscription;
 };
 
 TEST_F(FunnelTest, AFreshInstallSendsTheFirstFishingOnceEachInOrderTimedFromTheStepBefore) {
