@@ -122,7 +122,13 @@ class QuestEventsAnalyticsTest : public services::balancing::testing::BalancingT
   int Published() const {
     return static_cast<int>(started->size() + progress->size() + rewards->size() + opened->size() + closed->size());
   }
-  Strings Warnings() const { return analytics::testing::LinesOf(*logWriter, CaptureOp::Warning); }
+  // The family's own warnings (the store's reader writes some of its own).
+  Strings Warnings() const {
+    Strings own;
+    for (const auto& line : analytics::testing::LinesOf(*logWriter, CaptureOp::Warning))
+      if (line.starts_with("[QuestEventsAnalyticsModel]")) own.push_back(line);
+    return own;
+  }
 
   std::shared_ptr<Orvendal::Logger::CapturingLogWriter> logWriter = Orvendal::Logger::CapturingLogWriter::InstallGlobal();
   std::shared_ptr<platform::FakeDeviceClock> clock =
@@ -233,7 +239,11 @@ TEST_F(QuestEventsAnalyticsTest, AMarkerTheEventCannotPlaceRecordsNothingAndWarn
   markers->QuestEventPointReached().AddItem({4, 99});
   markers->QuestEventPointReached().AddItem({7, 72});
   EXPECT_EQ(Published(), 0);
-  EXPECT_EQ(Warnings().size(), 3u);
+  EXPECT_EQ(Warnings(),
+            (Strings{"[QuestEventsAnalyticsModel] The active quest event 4 has no quest at chapter 3, index 0; the complete of "
+                     "event 4 is not reported.",
+                     "[QuestEventsAnalyticsModel] Quest event 4 has no reward items for point reward 99; the unlock is not reported.",
+                     "[QuestEventsAnalyticsModel] Quest event 7 has no reward items for point reward 72; the unlock is not reported."}));
 }
 
 TEST_F(QuestEventsAnalyticsTest, TheScreensOpeningAndClosingAreBuiltWithTheLocationButNeverForwarded) {
