@@ -13,6 +13,7 @@
 #include "game/analytics/tests/families_rig.h"
 #include "game/player_state/currency_accounting.h"
 #include "game/services/ads/ads_service.h"
+#include "game/services/analytics/analytics_service.h"
 
 namespace game::analytics::records {
 namespace {
@@ -136,6 +137,27 @@ TEST_F(AdvertisementRecordsTest, TheStatesOutsideTheirValuesAreArgumentErrorsNam
   } catch (const platform::ArgumentOutOfRangeException& error) {
     EXPECT_EQ(error.ParamName(), "ShowState");
   }
+}
+
+TEST_F(AdvertisementRecordsTest, TheInstallersMakeTheirListenersAndModelsWithTheContainer) {
+  container->Bind<ads::IAdsImpressionService>().FromInstance(service);
+  auto journal = std::make_shared<player_state::CurrencyAccountantData>();
+  container->Bind<player_state::ICurrencyAccountantData>().FromInstance(journal);
+  container->Install<AdvertisementAnalyticsInstaller>();
+  container->Install<CurrencyEventsInstaller>();
+  Start();
+  auto installed = container->Resolve<AdvertisementAnalyticsData>();
+  EXPECT_EQ(container->Resolve<IAdvertisementAnalyticsData>(), installed);
+  Strings heard;
+  auto subscription = installed->OnAdvertisementButtonPressEventTriggered().Add(
+      [&heard](const AdvertisementButtonPressEventData& record) { heard.push_back(record.Result); });
+  Request(ads::AdAvailabilityState::Available);
+  journal->EarningEntries().Add({});
+  EXPECT_EQ(heard, Strings{"proceed_to_ad"});
+
+  Stop();
+  Request(ads::AdAvailabilityState::Unavailable);
+  EXPECT_EQ(heard, Strings{"proceed_to_ad"});
 }
 
 TEST(CurrencyEventsNames, TheTablesNameReasonsAndSpendKindsAndTheRestGoByTheirEnumeratorNames) {

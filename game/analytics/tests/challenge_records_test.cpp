@@ -292,5 +292,23 @@ TEST_F(ChampionshipRecordsTest, AClaimRecordsTheWaitingResultWithAnEmptyItem) {
   EXPECT_EQ(rewardRecords[1].Place, 0);
 }
 
+TEST_F(ChampionshipRecordsTest, TheInstallerMakesItsModelWithTheContainer) {
+  container->Bind<fch::IChampionshipData>().FromInstance(championships);
+  container->Bind<fch::IChampionshipLeaderboardData>().FromInstance(leaderboard);
+  container->Bind<fch::IChampionshipScoresSystem>().FromInstance(scores);
+  container->Bind<fch::IChampionshipRewardsSystem>().FromInstance(rewards);
+  container->Bind<fch::ChampionshipsViewEntryData>().FromInstance(screen);
+  container->Install<ChampionshipAnalyticsInstaller>();
+  Start();
+  std::vector<int32_t> heard;
+  auto subscription = container->Resolve<IChampionshipAnalyticsData>()->OnChampionshipProgressEventTriggered().Add(
+      [&heard](const ChampionshipProgressEventData& record) { heard.push_back(record.FishID); });
+  scores->FishStatsChangedEvent.Invoke({22, 1});
+  EXPECT_EQ(heard, std::vector<int32_t>{22});
+  Stop();
+  scores->FishStatsChangedEvent.Invoke({23, 1});
+  EXPECT_EQ(heard, std::vector<int32_t>{22});
+}
+
 }  // namespace
 }  // namespace game::analytics::records

@@ -11,6 +11,7 @@
 #include "game/analytics/surveys/survey_data.h"
 #include "game/analytics/surveys/survey_model.h"
 #include "game/analytics/surveys/survey_presenter.h"
+#include "game/analytics/surveys/surveys_installer.h"
 #include "game/networking/generic_popup_model.h"
 #include "game/networking/testing/pipeline_fakes.h"
 #include "game/ui/popups/generic_popup.h"
@@ -123,6 +124,27 @@ TEST_F(SurveyPresenterTest, AfterDisposalAnInvitationShowsNothingAndAnOldButtonR
   EXPECT_FALSE(data->Response().Value().has_value());
   data->Reset();
   data->SetShown();
+  EXPECT_EQ(Shows(), 1u);
+}
+
+TEST_F(SurveyPresenterTest, TheInstallerMakesOnePresenterWithTheContainerAndItsDisposalEndsIt) {
+  platform::di::DiContainer container("app");
+  container.Bind<ui::IQbPopupService>().FromInstance(rig.service);
+  container.Bind<networking::ILocalisationDataProvider>().FromInstance(std::make_shared<networking::testing::FixedLocalisation>());
+  container.Install<SurveysInstaller>();
+  container.ResolveRoots();
+  auto installed = container.Resolve<SurveyData>();
+  EXPECT_EQ(container.Resolve<ISurveyData>(), installed);
+  EXPECT_EQ(container.Resolve<SurveyPresenter>(), container.Resolve<SurveyPresenter>());
+
+  installed->SetShown();
+  EXPECT_EQ(Shows(), 1u);
+  container.Resolve<ISurveyModel>()->OnResponded(false);
+  EXPECT_EQ(installed->Response().Value(), std::optional<bool>(false));
+  Press(0);
+  container.Disposables().Dispose();
+  installed->Reset();
+  installed->SetShown();
   EXPECT_EQ(Shows(), 1u);
 }
 
