@@ -13,7 +13,8 @@
 
 #include "game/features/chests/views/free_chest_presenter.h"
 #include "game/services/dynamic_assets/sprite_providers.h"
-#include "game/stand_ins/hub_scene_services.h"
+#include "game/ui/main_screen/free_chest_timer_button_view.h"
+#include "platform/ui/widgets.h"
 #include "game/ui/fishing_game_popups_navigator.h"
 #include "tests/chests_end_to_end_fixture.h"
 
@@ -221,7 +222,7 @@ TEST_F(ChestsEndToEnd, TheFreeChestButtonReadsFreeAtItsTimeAndATapOpensItAndAsks
       std::make_shared<game::startup::testing::RecordedAdsService>(calls_, game::services::ads::AdAvailabilityState::Available, game::services::ads::AdShowState::Completed),
       std::make_shared<platform::async::CancellationTokenSource>());
   freeChest_->Setup(startup_.FreeChestId, startup_.FreeChestAvailableAt, startup_.FreeChestPrice);
-  auto button = std::make_shared<si::FreeChestTimerButtonView>();
+  auto button = game::ui::BuildFreeChestTimerButtonView(nullptr);
   auto presenter = std::make_shared<FC::FreeChestPresenter>(freeChest_, button, localisation_, std::make_shared<NoPopups>(),
                                                             std::make_shared<ImmediateChestSprites>(), inventory_);
   presenter->Initialize();
@@ -237,7 +238,7 @@ TEST_F(ChestsEndToEnd, TheFreeChestButtonReadsFreeAtItsTimeAndATapOpensItAndAsks
   EXPECT_FALSE(presenter->IsChestReadyToOpen());
   Advance(5);
   ASSERT_TRUE(ticking([&] { return presenter->IsChestReadyToOpen(); }));
-  EXPECT_EQ(button->TimerText, "FREE");
+  EXPECT_EQ(button->_timerText->text(), "FREE");
 
   // As the hub answers the button's click.
   presenter->ShowFreeChestWindow(false).Forget();

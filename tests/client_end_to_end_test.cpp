@@ -25,6 +25,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "game/features/system_popups/screen_recording/screen_recording_service.h"
 #include "platform/storage/data_folder.h"
 #include "platform/testing/program_run.h"
 #include "shared_model/protocol/custom_error_code.h"
@@ -674,6 +675,68 @@ TEST_F(ClientRounds, EachRoundStartsFromTheHubsStartButtonAndEndsPastTheResultBa
   EXPECT_EQ(rounds[0].rfind("round 1/2: ", 0), 0u) << output_;
   EXPECT_EQ(rounds[1].rfind("round 2/2: ", 0), 0u) << output_;
   EXPECT_TRUE(Printed("rounds: 2 played, ")) << output_;
+}
+
+// The resources bar as the player reads it after each round: a fresh
+// player's first bar shows what the Startup reply gave the inventory (the
+// server's starting rows) plus the round's gold, the second the wallet its
+// round's gold landed in; the stars bar counts the stars the round line
+// names, its maximum being none.
+TEST_F(ClientRounds, EachRoundLineIsFollowedByTheResourcesBarAsTheInventoryHoldsIt) {
+  ASSERT_EQ(Play("--rounds 2 --seed 7", Data()), 0) << output_;
+  // The starting rows of a fresh player, by item kind and id.
+  const auto defaults = nlohmann::json::parse(std::ifstream(fs::path(BALANCE_SOURCES) / "DefaultResourcesItemDGSI.json"));
+  const auto starting = [&](const std::string& key) {
+    for (const auto& row : defaults.at("rows"))
+      if (row.at("key") == key) return row.at("values").at("DefaultValue").get<int>();
+    return 0;
+  };
+  // The bar's amount text below ten thousand: thousands apart by a space.
+  const auto amount = [](int value) {
+    EXPECT_LT(value, 10000);
+    if (value < 1000) return std::to_string(value);
+    const std::string rest = std::to_string(value % 1000);
+    return std::to_string(value / 1000) + " " + std::string(3 - rest.size(), '0') + rest;
+  };
+  const auto number = [](const std::string& line, const std::regex& pattern) {
+    std::smatch match;
+    return std::regex_search(line, match, pattern) ? std::stoi(match[1]) : -1;
+  };
+  const std::regex barPattern(R"(^bar: soft (.+) \| hard (.+) \| level (\d+) (\d+)/(\d+)(?: \| stars (.*))?$)");
+  std::vector<std::string> lines;
+  std::istringstream text(output_);
+  for (std::string line; std::getline(text, line);) lines.push_back(line);
+  int bars = 0;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (!lines[i].starts_with("round ") || lines[i].starts_with("rounds: ")) {
+      EXPECT_FALSE(lines[i].starts_with("bar: ") && (i == 0 || !lines[i - 1].starts_with("round "))) << lines[i];
+      continue;
+    }
+    SCOPED_TRACE(lines[i]);
+    ASSERT_LT(i + 1, lines.size());
+    std::smatch bar;
+    ASSERT_TRUE(std::regex_match(lines[i + 1], bar, barPattern)) << output_;
+    ++bars;
+    const int gold = number(lines[i], std::regex(R"(, \+(\d+) gold)"));
+    ASSERT_GE(gold, 0);
+    if (bars == 1) {
+      EXPECT_EQ(bar[1], amount(starting("Currency,1") + gold));
+      EXPECT_EQ(bar[2], amount(starting("Currency,2")));
+      EXPECT_EQ(std::stoi(bar[3]), starting("Personal,1"));
+      EXPECT_EQ(std::stoi(bar[4]), starting("Personal,2"));
+    } else {
+      // The line before the round's names its gold and the wallet it landed in.
+      ASSERT_TRUE(lines[i - 1].starts_with("  +" + std::to_string(gold) + " gold landed; soft ")) << output_;
+      EXPECT_EQ(bar[1], amount(number(lines[i - 1], std::regex(R"(; soft (\d+)$)"))));
+    }
+    EXPECT_LE(std::stoi(bar[4]), std::stoi(bar[5]));
+    EXPECT_GT(std::stoi(bar[5]), 0);
+    const int stars = number(lines[i], std::regex(R"(; stars (\d+), next milestone)"));
+    if (stars >= 0 && bar[6].matched) {
+      EXPECT_EQ(bar[6], std::to_string(stars));
+    }
+  }
+  EXPECT_EQ(bars, 2) << output_;
 }
 
 // A fight line's 40-cell bar: filled and empty cells up to the red zone's
@@ -1482,6 +1545,92 @@ TEST_F(ResultScreensEndToEnd, TheCatchThatReachesAnAreasStarsAnnouncesItOnceAndT
   ASSERT_EQ(Play("--server " + url + " --rounds 1 --seed 7", Data()), 0) << output_;
   EXPECT_FALSE(Printed(" announced, reported")) << output_;
   EXPECT_EQ(api_->ReceivedCount(Code::LocationChange), 1) << output_;
+}
+
+// The prompts a run meets once in its folder's life: the recording consent
+// after Play and the rate-us prompt after the fourth round, each answered by
+// the headless player and not asked again on the next run.
+class ClientOnceOnlyPrompts : public ClientRounds {
+ protected:
+  // The shipped balance, one version on, whose new players start past the
+  // tutorial, so no lesson holds the hub, with `config` over the global
+  // configuration's row.
+  fs::path StorePastTheTutorial(const nlohmann::json& config = nlohmann::json::object()) const {
+    auto description = StorageBuilder::StoreBuilder::ReadFolder(BALANCE_SOURCES).Description;
+    description["version"] = description["version"].get<int32_t>() + 1;
+    description["tables"]["DefaultResourcesItemDGSI"]["rows"].push_back(
+        {{"key", "Personal,22"}, {"values", {{"DefaultValue", 1}}}});
+    for (const auto& [key, value] : config.items()) description["tables"]["GlobalConfigGSI"]["rows"][0]["values"][key] = value;
+    const fs::path resources = root_ / "server-resources";
+    LocalServerTesting::WriteStore(resources, description);
+    return resources;
+  }
+  // The folder's stored preferences.
+  nlohmann::json Preferences() const {
+    std::ifstream file(Data() / "preferences.json");
+    return file ? nlohmann::json::parse(file, nullptr, false) : nlohmann::json();
+  }
+  // Where `line` starts a line of the output; npos when it does not.
+  size_t LineAt(const std::string& line) const {
+    if (output_.starts_with(line + "\n")) return 0;
+    const size_t at = output_.find("\n" + line + "\n");
+    return at == std::string::npos ? at : at + 1;
+  }
+};
+
+// With the server's recording switch on, the consent is asked once the game
+// is entered, with its texts as written, and its first button stores the
+// answer; the next run asks nothing.
+TEST_F(ClientOnceOnlyPrompts, WithRecordingSwitchedOnTheConsentIsAskedOnceAfterPlayAndItsAnswerKept) {
+  const std::string url =
+      StartTestServer({"--resources", StorePastTheTutorial({{"ScreenRecording", true}}).string(), "--seed", "7"});
+  // A round, so that the run goes on past the frame the game is entered in.
+  ASSERT_EQ(Play("--server " + url + " --rounds 1 --seed 7", Data()), 0) << output_;
+  std::string text = game::features::system_popups::ScreenRecordingService::PermissionTextKey;
+  for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 2)) text.replace(at, 1, "\\n");
+  const std::string consent = "popup Generic: Permission | " + text;
+  EXPECT_EQ(Lines("popup Generic: Permission |"), std::vector<std::string>{consent}) << output_;
+  const size_t asked = LineAt(consent);
+  ASSERT_NE(asked, std::string::npos) << output_;
+  EXPECT_LT(LineAt("Play"), asked) << output_;
+  EXPECT_LT(asked, LineAt(Lines("round ").at(0))) << output_;
+  EXPECT_EQ(output_.find("\n", asked) + 1, LineAt("  pressed Confirm")) << "the player confirms at once\n" << output_;
+  EXPECT_EQ(Preferences().value("recordingPermission", -1), 1) << output_;
+
+  ASSERT_EQ(Play("--server " + url + " --rounds 1 --seed 7", Data()), 0) << output_;
+  EXPECT_EQ(Count("popup Generic: Permission"), 0) << output_;
+  EXPECT_EQ(Preferences().value("recordingPermission", -1), 1) << output_;
+}
+
+// A new player's fourth round brings the rate-us prompt after its result,
+// through the ceremonies that end it; the player rates, the review
+// completes, the prompt is stored as done and the hub comes back, which ends
+// a four-round run. The next run's first round is the one that would bring
+// the prompt again (a player with four rounds is due after the next one):
+// it shows none.
+TEST_F(ClientOnceOnlyPrompts, TheFourthRoundBringsTheRateUsPromptOnceAndARatedPromptNeverReturns) {
+  const std::string url = StartTestServer({"--resources", StorePastTheTutorial().string(), "--seed", "7"});
+  ASSERT_EQ(Play("--server " + url + " --rounds 4 --seed 7", Data()), 0) << output_;
+  const auto rounds = Lines("round ");
+  ASSERT_EQ(rounds.size(), 4u) << output_;
+  EXPECT_EQ(Count("popup RateUs shown"), 1) << output_;
+  const size_t shown = LineAt("popup RateUs shown");
+  ASSERT_NE(shown, std::string::npos) << output_;
+  EXPECT_LT(LineAt(rounds[2]), shown) << output_;
+  // After the fourth round's result.
+  std::vector<size_t> results;
+  for (size_t at = output_.find("\n  result: "); at != std::string::npos; at = output_.find("\n  result: ", at + 1))
+    results.push_back(at + 1);
+  ASSERT_EQ(results.size(), 4u) << output_;
+  EXPECT_LT(results[3], shown) << output_;
+  EXPECT_EQ(output_.find("\n", shown) + 1, LineAt("  pressed Rate (5 stars)")) << output_;
+  EXPECT_LT(shown, LineAt("popup RateUs closed")) << output_;
+  EXPECT_LT(LineAt("popup RateUs closed"), LineAt(Lines("rounds: ").at(0))) << output_;
+  EXPECT_EQ(Preferences().value("RateUsShown", 0), 1) << output_;
+
+  ASSERT_EQ(Play("--server " + url + " --rounds 1 --seed 7", Data()), 0) << output_;
+  EXPECT_EQ(Lines("round ").size(), 1u) << output_;
+  EXPECT_EQ(Count("popup RateUs"), 0) << output_;
 }
 
 }  // namespace

@@ -29,7 +29,7 @@
 #include "game/player_state/fishing_state_model.h"
 #include "game/player_state/testing/fake_game_balancing_provider.h"
 #include "game/player_state/testing/rod_cards.h"
-#include "game/stand_ins/system_popups_services.h"
+#include "game/ui/testing/server_response_loader_rig.h"
 #include "libs/game_utils/coroutine_manager.h"
 #include "libs/storage_builder/store_builder.h"
 #include "platform/storage/memory_preferences.h"
@@ -373,14 +373,17 @@ TEST_F(DuelInvitationEndToEnd, ADeclinedInvitationLeavesNoOrphanDuelAndAnAccepte
   // The duel's preparation finds the opponent already there and goes straight to lure selection.
   const auto sprites = std::make_shared<NoSprites>();
   const auto routines = platform::engine::GameObject::Create("Routines")->AddComponent<Quellbay::Utils::CoroutineManager>();
+  game::ui::testing::ServerResponseLoaderRig loader;
   const auto prepare = std::make_shared<FD::PrepareStateStrategy>(
-      c.manager, c.duel, sprites, sprites, std::make_shared<game::stand_ins::ServerResponseLoaderPresenter>(nullptr), routines,
+      c.manager, c.duel, sprites, sprites, loader.presenter, routines,
       std::make_shared<SilentAudio>(), std::make_shared<NoCurrencyJournal>(), session_);
   std::vector<std::string> next;
   const auto record = [&next](const char* name) { return [&next, name] { next.push_back(name); }; };
   prepare->Start(std::make_shared<FD::PrepareStateCallbacks>(record("prepared"), record("duel"), record("result"), record("lure selection")));
   ASSERT_TRUE(Until([&next] { return !next.empty(); }));
   EXPECT_EQ(next, std::vector<std::string>{"lure selection"});
+  EXPECT_EQ(loader.view->Calls, std::vector<std::string>{"Show"}) << "up while the pictures load";
+  EXPECT_FALSE(loader.presenter->IsServerResponseLoaderShowed());
   EXPECT_EQ(c.duel->DuelId, duelId);
   EXPECT_EQ(Api().ReceivedCount(OpCode::DuelOpponentFind), 2) << "no search of its own";
   prepare->Exit();

@@ -11,14 +11,15 @@
 #include "game/fishing/hud/fishing_game_interface_controller.h"
 #include "game/player_state/cards/rod_card_data.h"
 #include "game/startup/project_template.h"
-#include "game/stand_ins/hub_scene_services.h"
-#include "game/stand_ins/system_popups_services.h"
 #include "game/state_machine/fishing_game_state_machine.h"
+#include "game/ui/main_screen/free_chest_timer_button_view.h"
 #include "game/ui/popup_convenience.h"
+#include "game/ui/system_popups/server_response_loader.h"
 #include "libs/game_utils/di_container_extensions.h"
 #include "platform/async/outside_work.h"
 #include "platform/engine/container_contexts.h"
 #include "platform/engine/time.h"
+#include "platform/ui/widgets.h"
 
 namespace client {
 
@@ -68,9 +69,9 @@ struct ChestFlowWatch::Objects {
   std::shared_ptr<game::ui::IPopupStackManager> popups;
   std::shared_ptr<Provider<sm::FishingGameStateMachine>> machine;
   std::shared_ptr<Provider<game::fishing::FishingGameInterfaceController>> hub;
-  std::shared_ptr<game::stand_ins::ServerResponseLoaderPresenter> loader;
+  std::shared_ptr<game::ui::ServerResponseLoaderPresenter> loader;
   std::shared_ptr<fc::ChestsSlotsViewController> strip;
-  std::shared_ptr<game::stand_ins::FreeChestTimerButtonView> freeButton;
+  std::shared_ptr<game::ui::FreeChestTimerButtonView> freeButton;
   platform::DisposablePtr opened;
   // The last opening announced.
   std::string name;
@@ -108,9 +109,9 @@ bool ChestFlowWatch::Update(bool roundOpen) {
     o.popups = project->TryResolve<game::ui::IPopupStackManager>();
     o.machine = project->TryResolve<Provider<sm::FishingGameStateMachine>>();
     o.hub = project->TryResolve<Provider<game::fishing::FishingGameInterfaceController>>();
-    o.loader = scene->TryResolve<game::stand_ins::ServerResponseLoaderPresenter>();
+    o.loader = scene->TryResolve<game::ui::ServerResponseLoaderPresenter>();
     o.strip = scene->TryResolve<fc::ChestsSlotsViewController>();
-    o.freeButton = scene->TryResolve<game::stand_ins::FreeChestTimerButtonView>();
+    o.freeButton = scene->TryResolve<game::ui::FreeChestTimerButtonView>();
     if (const auto events = project->TryResolve<ps::IChestRewardModelEvents>()) {
       Objects* objects = &o;
       o.opened = events->OnChestOpened.Add(
@@ -130,7 +131,7 @@ bool ChestFlowWatch::Update(bool roundOpen) {
 
 ChestFlowSight ChestFlowWatch::Read(Objects& o, bool roundOpen) {
   ChestFlowSight sight;
-  sight.Busy = platform::async::OutsideWork::UnderWay() || (o.loader && o.loader->Wanted);
+  sight.Busy = platform::async::OutsideWork::UnderWay() || (o.loader && o.loader->IsServerResponseLoaderShowed());
   const auto machine = o.machine ? o.machine->Instance() : nullptr;
   const auto hub = o.hub ? o.hub->Instance() : nullptr;
   sight.InHub = !roundOpen && machine && machine->State() == sm::FishingGameStates::ReadyToFishing && hub &&
@@ -159,7 +160,9 @@ ChestFlowSight ChestFlowWatch::Read(Objects& o, bool roundOpen) {
     else
       sight.FreeChest = "time";
     sight.FreeChestSeconds = offer.SecondsLeft();
-    sight.FreeChestLive = o.freeButton && o.freeButton->Shown && o.freeButton->Interactable;
+    // On screen with the hub, and taking presses.
+    sight.FreeChestLive = o.freeButton && o.freeButton->HasOwner() && o.freeButton->gameObject().activeInHierarchy() &&
+                          o.freeButton->_button && o.freeButton->_button->IsInteractable();
   }
 
   using Stack = game::ui::IPopupStackExtensions;
@@ -227,7 +230,7 @@ void ChestFlowWatch::Carry(const ChestDecision& decision, Objects& o) {
           if (item && item->SlotId() == decision.Slot && item->_button) item->_button->Click();
       return;
     case ChestAction::TapFreeChest:
-      if (o.freeButton) o.freeButton->OnClick();
+      if (o.freeButton && o.freeButton->_button) o.freeButton->_button->Click();
       return;
     case ChestAction::PressAdSpeedUp:
       if (popup && popup->AdAccelerateButton()) popup->AdAccelerateButton()->_button->Click();

@@ -22,6 +22,7 @@
 #include "apps/client/live_events_watch.h"
 #include "apps/client/area_popups_watch.h"
 #include "apps/client/ranking_rewards_watch.h"
+#include "apps/client/rate_us_watch.h"
 #include "apps/client/lure_wheel_watch.h"
 #include "apps/client/round_watch.h"
 #include "apps/client/server_address.h"
@@ -103,6 +104,7 @@ int Play(const ClientOptions& options, ClientFrames& frames, const ClientOutput&
   DuelResultWatch results(player);
   RankingRewardsWatch rankings(player);
   AreaPopupsWatch areas(player);
+  RateUsWatch rateUs(player);
   LiveEventsWatch events(player, options.events, options.timeout);
   if (options.events) {
     player.AfterLastRound([&events](double nowSeconds) { return events.AfterLastRound(nowSeconds); });
@@ -136,6 +138,7 @@ int Play(const ClientOptions& options, ClientFrames& frames, const ClientOutput&
       results.Update();
       rankings.Update();
       areas.Update();
+      rateUs.Update();
       events.Update(now());
       // The tutorial answers first; the round waits while it does.
       const TutorialGate gate = tutorial.Update();

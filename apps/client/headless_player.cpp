@@ -227,6 +227,14 @@ void HeadlessPlayer::RoundEnded(const RoundOutcome& outcome, double nowSeconds) 
   if (outcome.Fight) out_ << "; " << FightText(*outcome.Fight);
   if (outcome.TotalStars >= 0) out_ << fmt::format("; stars {}, next milestone {}", outcome.TotalStars, outcome.NextMilestone);
   out_ << "\n";
+  if (outcome.Bar && !duelRound_) out_ << BarLine(*outcome.Bar) << "\n";
+}
+
+std::string BarLine(const BarReading& bar) {
+  std::string line = fmt::format("bar: soft {} | hard {} | level {} {}/{}", EscapeControl(bar.Soft), EscapeControl(bar.Hard),
+                                 bar.Level, bar.Xp, bar.MaxXp);
+  if (bar.Stars) line += " | stars " + EscapeControl(*bar.Stars);
+  return line;
 }
 
 void HeadlessPlayer::Wallet(int softGold, int stars, int starRewardsWaiting) {

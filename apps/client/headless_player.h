@@ -82,6 +82,22 @@ struct RadarOutcome {
   bool operator==(const RadarOutcome&) const = default;
 };
 
+// The main screen's resources bar as the player reads it: the two amounts
+// as written, the level with the experience within it, and the stars
+// bar's label while the stars bar is allowed.
+struct BarReading {
+  std::string Soft;
+  std::string Hard;
+  int Level = 0;
+  int Xp = 0;
+  int MaxXp = 0;
+  std::optional<std::string> Stars;
+  bool operator==(const BarReading&) const = default;
+};
+
+// "bar: soft 1.2K | hard 15 | level 3 40/200 | stars 57"
+std::string BarLine(const BarReading& bar);
+
 // How a round ended, as the player saw it.
 struct RoundOutcome {
   enum class Kind { Caught, PullRefused, LineBroke, CastRefused, Cancelled };
@@ -98,6 +114,9 @@ struct RoundOutcome {
   // negative when not known.
   int TotalStars = -1;
   int NextMilestone = -1;
+  // The resources bar once the round's rewards are in; printed after the
+  // round line.
+  std::optional<BarReading> Bar{};
 };
 
 // What the player does on a ready hub once the rounds asked for are played:

@@ -20,6 +20,7 @@
 #include "game/startup/project_template.h"
 #include "game/startup/round_stand_ins.h"
 #include "game/state_machine/fishing_game_state_machine.h"
+#include "game/ui/main_screen/resources_model_view_controller.h"
 #include "game/ui/popup_service.h"
 #include "game/ui/results/fishing_result_fa_badge.h"
 #include "game/ui/results/resizable_text.h"
@@ -164,6 +165,30 @@ std::string GradeName(radar::RadarResultType grade) {
   return "ungraded";
 }
 
+// The location's resources bar as it reads now: its amounts, its Default
+// avatar's level bar and, while allowed, its stars; none without a bar.
+std::optional<BarReading> ReadBar() {
+  auto* scene = platform::engine::SceneContextComponent::Active();
+  if (!scene || !scene->HasRun()) return std::nullopt;
+  const auto container = scene->Container();
+  if (!container || !container->HasBinding<game::ui::ResourcesModelViewController>()) return std::nullopt;
+  const auto bar = container->TryResolve<game::ui::ResourcesModelViewController>();
+  if (!bar) return std::nullopt;
+  BarReading reading;
+  reading.Soft = bar->_softCurrency ? bar->_softCurrency->text() : std::string();
+  reading.Hard = bar->_hardCurrency ? bar->_hardCurrency->text() : std::string();
+  const auto* avatar = bar->GetAvatar(game::ui::AvatarTypes::Default);
+  if (avatar && avatar->PlayerInfo && avatar->PlayerInfo->ProgressBar()) {
+    const auto& level = *avatar->PlayerInfo->ProgressBar();
+    reading.Level = level.Level;
+    reading.Xp = level.Progress();
+    reading.MaxXp = level.MaxProgress();
+  }
+  if (const auto& stars = bar->GetStarsBar(); stars && stars->Allowed())
+    reading.Stars = stars->_progressLabel ? stars->_progressLabel->text() : std::string();
+  return reading;
+}
+
 }  // namespace
 
 RoundWatch::RoundWatch(HeadlessPlayer& player, std::function<double()> clock)
@@ -201,6 +226,7 @@ void RoundWatch::EndRound(RoundOutcome outcome) {
   const bool fought = outcome.Outcome != RoundOutcome::Kind::CastRefused && outcome.Outcome != RoundOutcome::Kind::Cancelled;
   outcome.Fight = fight_.Take();
   if (!fought) outcome.Fight.reset();
+  outcome.Bar = ReadBar();
   player_.RoundEnded(outcome, clock_());
 }
 

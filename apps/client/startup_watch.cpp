@@ -136,6 +136,9 @@ void StartupWatch::WatchGenericPopups(Project& p) {
     auto view = weak.lock();
     if (!view || !view->Model() || player_.Exit()) continue;
     const auto model = view->Model();
+    // The connection popups show the entry's model, which WatchPopups has
+    // printed and answered already.
+    if (model == p.answered || model == p.popups->State().Value().GenericPopupModel) continue;
     Popup popup{"Generic", model->Header, model->Text, {}, {}};
     for (const auto& button : model->ButtonModels)
       if (button) popup.Buttons.push_back(button->Text);

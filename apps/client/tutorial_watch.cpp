@@ -15,7 +15,6 @@
 #include "game/services/balancing/balancing_families.h"
 #include "game/services/balancing/radar/radar_configs.h"
 #include "game/services/location_loading/location_loading_strategy.h"
-#include "game/stand_ins/duel_tutorial_screen.h"
 #include "game/ui/quest_events_button_face.h"
 #include "game/startup/project_template.h"
 #include "game/startup/round_stand_ins.h"
@@ -23,6 +22,7 @@
 #include "game/state_machine/fishing_game_state_machine.h"
 #include "game/tutorial/lessons/first_duel_chest.h"
 #include "game/ui/duel_faces.h"
+#include "game/ui/main_screen/tutorial_screens.h"
 #include "game/ui/toolkit/hints.h"
 #include "game/ui/toolkit/input_lock.h"
 #include "game/ui/toolkit/shadow_highlight.h"
@@ -158,7 +158,9 @@ TutorialGate TutorialWatch::Update() {
       screen.hints = std::dynamic_pointer_cast<game::ui::HintService>(c.TryResolve<game::ui::IHintService>());
       screen.targets = c.TryResolve<game::fishing::radar::ITargetsCollectionData>();
       screen.questButton = c.TryResolve<game::ui::IQuestEventsButtonView>();
-      screen.duelTutorial = c.TryResolve<game::stand_ins::DuelTutorialScreen>();
+      screen.duelTutorial = c.TryResolve<game::ui::DuelTutorialScreenController>();
+      screen.expTutorial = c.TryResolve<game::ui::ExpTutorialScreenController>();
+      screen.starTutorial = c.TryResolve<game::ui::StarTutorialScreenController>();
       if (const auto duels = c.TryResolve<sm::DuelStateMachine>()) moment.DuelState = sm::ToString(duels->State());
       if (const auto duel = c.TryResolve<game::player_state::DuelStateModel>())
         moment.DuelType = std::string(Orvendal::EnumName(duel->DuelType).value_or("None"));
@@ -182,16 +184,26 @@ TutorialGate TutorialWatch::Frame(const TutorialScreen& screen, const TutorialMo
   const TutorialSight sight = Read(screen, moment);
   const TutorialDecision decision = responder_.Frame(sight, moment.EngineSeconds);
   Carry(decision, screen);
-  if (screen.duelTutorial && screen.duelTutorial->IsShown()) {
-    player_.Line("tutorial: tap the duel's how-to");
-    screen.duelTutorial->StartHide();
+  // A page covers the screen: the player reads it until its close button is
+  // on, then taps it away, and plays nothing meanwhile.
+  bool reading = false;
+  for (const auto& [page, name] : {std::pair{screen.duelTutorial.get(), "the duel's how-to"},
+                                   std::pair{screen.expTutorial.get(), "the experience page"},
+                                   std::pair{screen.starTutorial.get(), "the star page"}}) {
+    if (!page || !page->HasOwner() || !page->gameObject().activeInHierarchy()) continue;
+    if (!page->IsClosable()) {
+      reading = true;
+      continue;
+    }
+    player_.Line(std::string("tutorial: tap ") + name);
+    page->_closeButton->Click();
   }
   TutorialGate gate;
   // The duel's own rounds are fished while it runs; the states around it
   // keep the hub's start for after them.
   const bool aroundDuel = !moment.DuelState.empty() && moment.DuelState != "Idle" && moment.DuelState != "Duel";
   player_.InDuel(moment.DuelState == "Duel");
-  gate.Acting = !sight.OkButton.empty() || sight.Locked || sight.TapToContinue || aroundDuel;
+  gate.Acting = !sight.OkButton.empty() || sight.Locked || sight.TapToContinue || aroundDuel || reading;
   gate.HoldsReel = decision.HoldsReel;
   gate.RadarMayShoot = TutorialResponder::RadarMayShoot(sight);
   return gate;

@@ -47,11 +47,9 @@ namespace radar {
 class ITargetsCollectionData;
 }
 }  // namespace game::fishing
-namespace game::stand_ins {
-class DuelTutorialScreen;
-}
 namespace game::ui {
 class IQuestEventsButtonView;
+class BaseTutorialScreenController;
 }
 
 namespace client {
@@ -69,8 +67,12 @@ struct TutorialScreen {
   std::shared_ptr<platform::engine::RectTransform> reelButtonRect;
   std::shared_ptr<game::fishing::radar::ITargetsCollectionData> targets;
   std::shared_ptr<game::ui::IQuestEventsButtonView> questButton;
-  // The duel's how-to screen, which holds the duel's countdown while shown.
-  std::shared_ptr<game::stand_ins::DuelTutorialScreen> duelTutorial;
+  // The explanation pages: the duel's, which holds the duel's countdown while
+  // shown, and the experience and star pages; each closes on a tap once its
+  // delay of real time is over.
+  std::shared_ptr<game::ui::BaseTutorialScreenController> duelTutorial;
+  std::shared_ptr<game::ui::BaseTutorialScreenController> expTutorial;
+  std::shared_ptr<game::ui::BaseTutorialScreenController> starTutorial;
   float aimThreshold = 0;
   // The player's chests, and the first duel chest's rows that a chest
   // waiting for a tap arms: the slots' lesson (row 28) and the hub's (row

@@ -5,10 +5,6 @@
 
 namespace game::startup {
 
-platform::engine::RectTransform* StandInResourceGroupFlyTargets::HubRect() const {
-  return _hub->gameObject().GetComponent<platform::engine::RectTransform>().get();
-}
-
 platform::engine::RectTransform* HubLuresButtonFlyTarget::LuresButtonRect() const { return _hub->LuresButtonRect(); }
 
 }  // namespace game::startup

@@ -15,9 +15,11 @@
 #include "game/fishing/hud/fishing_result.h"
 #include "game/fishing/hud/hud_layouts.h"
 #include "game/fishing/hud/view_injection.h"
+#include "game/startup/free_chest_timer_button_view_installer.h"
 #include "game/startup/location_scene_objects.h"
 #include "game/ui/cards/card_view_layouts.h"
 #include "game/ui/cards/lure_card_view.h"
+#include "game/ui/main_screen/free_chest_timer_button_view.h"
 #include "platform/engine/transform.h"
 #include "platform/ui/widgets.h"
 
@@ -45,6 +47,9 @@ HudLayoutInstallers BuildHudLayouts(platform::engine::GameObject& root, platform
   auto questButton = root.AddComponent<features::quest_events::QuestEventsButtonInstaller>();
   questButton->_questEventsButtonView = features::quest_events::BuildQuestEventsButtonLayout(&hub->transform());
   installer->_questEventsButtonInstaller = questButton;
+  // Over the hub's place for it, so the button hides with the hub.
+  auto freeChestButton = root.AddComponent<FreeChestTimerButtonViewInstaller>();
+  freeChestButton->_freeChestTimerButtonView = ui::BuildFreeChestTimerButtonView(&hub->_freeChestButton->transform());
 
   auto result = root.AddComponent<fishing::FishingResultInstaller>();
   result->_fishingResultController = fishing::BuildFishingResult(&parent);
@@ -54,7 +59,7 @@ HudLayoutInstallers BuildHudLayouts(platform::engine::GameObject& root, platform
       ui::BuildLureCardView(*platform::engine::GameObject::Create("LureCardView", &card->_currentLureCardView->transform()));
   card->_currentLureCardView->_lureCardView = currentCard;
   root.AddComponent<HubLureCardsInjection>()->_cards = {hubCard, currentCard};
-  return {installer, result, card};
+  return {installer, result, card, freeChestButton};
 }
 
 }  // namespace game::startup

@@ -20,6 +20,8 @@ class FishingResultInstaller;
 
 namespace game::startup {
 
+class FreeChestTimerButtonViewInstaller;
+
 // The hub's lure cards take their pictures' services from the scene's
 // container once it has resolved.
 class HubLureCardsInjection final : public platform::engine::MonoInstaller {
@@ -32,9 +34,11 @@ struct HudLayoutInstallers {
   std::shared_ptr<fishing::FishingGameInterfaceControllerInstaller> hub;
   std::shared_ptr<fishing::FishingResultInstaller> fishingResult;
   std::shared_ptr<fishing::CurrentLureCardInstaller> currentLureCard;
+  // The free chest button over the hub's place for it, with the presenter's installer.
+  std::shared_ptr<FreeChestTimerButtonViewInstaller> freeChestButton;
 };
 
-// The hub (with its lure card, banner and badge), the result banner and the
+// The hub (with its lure card, banner, badge and free chest button), the result banner and the
 // current lure card under `parent`, and their installers on `root` (the
 // scene context's object) with every field set.
 HudLayoutInstallers BuildHudLayouts(platform::engine::GameObject& root, platform::engine::Transform& parent);

@@ -43,9 +43,12 @@
 #include "game/startup/object_installers.h"
 #include "game/tutorial/lessons/tutorial_step1_pulling_settings.h"
 #include "game/ui/flying_items/fly_mechanics.h"
+#include "game/ui/main_screen/tutorial_screen_layout.h"
 #include "game/ui/flying_items/flying_element_overrides.h"
 #include "game/ui/red_dots/red_dot_service_installer.h"
 #include "game/ui/results/upper_combo_counter.h"
+#include "game/ui/system_popups/bad_connection_presenter.h"
+#include "game/ui/system_popups/server_response_loader.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/container_contexts.h"
 #include "platform/engine/scene.h"
@@ -167,8 +170,10 @@ void LocationScene::Build() {
   BuildBoosterViews(*root);
   BuildChestViews(*root);
   BuildShopViews(*root);
+  BuildMainScreenViews(*root);
   BuildDailyChallengeViews(*root);
   BuildQuestEventViews(*root);
+  BuildSystemPopups(*root);
   BuildRadarInterface();
   BuildBarsInterface();
   BuildScreenAlert();
@@ -190,12 +195,14 @@ void LocationScene::Build() {
   auto loaderObject = GameObject::Create("ServerResponseLoader");
   loaderContext = loaderObject->AddComponent<platform::engine::GameObjectContextComponent>();
   loader = loaderObject->AddComponent<ServerResponseLoaderInstaller>();
-  loader->_serverResponseLoaderPopupController = loaderObject->AddComponent<si::ServerResponseLoaderPopupController>();
+  loader->_serverResponseLoaderPopupController = game::ui::MakeServerResponseLoaderView(&loaderObject->transform());
 
   auto badConnectionObject = GameObject::Create("BadConnection");
   badConnectionContext = badConnectionObject->AddComponent<platform::engine::GameObjectContextComponent>();
   badConnection = badConnectionObject->AddComponent<BadConnectionInstaller>();
-  badConnection->HighLatencyPopup = Made<si::HighLatencyView>("HighLatency", &badConnectionObject->transform());
+  // Off until the network turns bad.
+  badConnection->HighLatencyPopup =
+      UiObject("HighLatency", &badConnectionObject->transform(), false)->AddComponent<game::ui::HighLatencyView>();
 }
 
 void LocationScene::BuildInactive() {
@@ -238,6 +245,8 @@ void RegisterLocationLayouts() {
   features::collections::star_progress::RegisterStarProgressScreenLayout();
   features::collections::RegisterFishDemonstrationLayouts();
   features::rod_selector::RegisterRodSelectorLayouts();
+  // After the interface's placeholders, which it replaces.
+  ui::RegisterTutorialScreenLayout();
 }
 
 void RegisterLocationScenes() {

@@ -31,11 +31,14 @@ class ButtonUiHighlightControllerInstaller;
 class HintInstaller;
 class InputLockInstaller;
 class IntentsInstaller;
+class ProfileScreenInstaller;
 class ShadowUiHighlightInstaller;
 class SkipButtonControllerInstaller;
 class SpecialTutorialIconsInstaller;
 class TapPointHighlightInstaller;
 class TutorialNpcInstaller;
+class TutorialScreenInstaller;
+class ResourcesGroupInstaller;
 class UpgradeInformationBlockInstaller;
 }
 
@@ -67,6 +70,9 @@ class RewardsClaimPopupsContext;
 }
 namespace game::features::shop {
 class ShopInstaller;
+}
+namespace game::features::system_popups {
+class RateUsViewInstaller;
 }
 
 namespace game::startup {
@@ -173,6 +179,14 @@ struct LocationScene {
   // The shop's screen and its purchased-item presenters, with their installer.
   std::shared_ptr<features::shop::ShopInstaller> shop;
   std::shared_ptr<platform::engine::GameObject> offerPackDetails;
+  // The main screen's resources bar with its installer, and the explanation
+  // pages from their catalogue layout, whose installer the scene's container runs.
+  std::shared_ptr<ui::ResourcesGroupInstaller> resourcesGroup;
+  std::shared_ptr<platform::engine::GameObject> tutorialScreenLayout;
+  std::shared_ptr<ui::TutorialScreenInstaller> tutorialScreens;
+  // The profile screen and the rate-us popup, each with its installer.
+  std::shared_ptr<ui::ProfileScreenInstaller> profileScreen;
+  std::shared_ptr<features::system_popups::RateUsViewInstaller> rateUs;
 
   // The scene name whose designer values place the anchors.
   std::string locationName{LocationSceneNames[0]};
@@ -193,8 +207,10 @@ struct LocationScene {
   void BuildBoosterViews(platform::engine::GameObject& root);
   void BuildChestViews(platform::engine::GameObject& root);
   void BuildShopViews(platform::engine::GameObject& root);
+  void BuildMainScreenViews(platform::engine::GameObject& root);
   void BuildDailyChallengeViews(platform::engine::GameObject& root);
   void BuildQuestEventViews(platform::engine::GameObject& root);
+  void BuildSystemPopups(platform::engine::GameObject& root);
   void BuildRadarInterface();
   void BuildClaimPopups();
   void BuildBarsInterface();

@@ -1,4 +1,5 @@
-// The location scene's round interface (the reel button, the fish health bar) and its booster views.
+// The location scene's round interface (the reel button, the fish health bar), its booster views and the
+// main screen's resources bar with the explanation pages.
 #include "game/startup/location_scene.h"
 
 #include "game/features/cards/boosters/boosters_slots_view_controller.h"
@@ -18,6 +19,13 @@
 #include "game/tutorial/lessons/tutorial_step1_pulling_settings.h"
 #include "game/ui/flying_items/fly_mechanics.h"
 #include "game/ui/flying_items/flying_element_overrides.h"
+#include "game/ui/main_screen/main_screen_layouts.h"
+#include "game/ui/main_screen/resources_group_installer.h"
+#include "game/ui/main_screen/resources_model_view_controller.h"
+#include "game/ui/main_screen/tutorial_screen_installer.h"
+#include "game/ui/main_screen/tutorial_screen_layout.h"
+#include "game/ui/main_screen/tutorial_screens.h"
+#include "platform/system/exceptions.h"
 #include "libs/game_utils/scene_components.h"
 #include "platform/engine/camera.h"
 #include "platform/ui/animator.h"
@@ -126,6 +134,32 @@ void LocationScene::BuildBoosterViews(GameObject& root) {
   strip->_luck = BoosterSlot("Luck", &stripObject->transform());
   boostersStatus->_boostersStatusView = strip;
   boostersStatus->_iconTemplate = UiObject("BoosterIcon", &stripObject->transform(), false)->AddComponent<platform::ui::Image>();
+}
+
+// The strip at the top of the main screen, whose installer also offers it
+// as the menus' resources group, and the three explanation pages from their
+// catalogue layout. The bar opens the experience page and its stars bar the
+// star page, each asked for as a plain view under its id.
+void LocationScene::BuildMainScreenViews(GameObject& root) {
+  auto* canvas = &ui->_mainCanvas->transform();
+  resourcesGroup = root.AddComponent<game::ui::ResourcesGroupInstaller>();
+  resourcesGroup->_resourcesController = game::ui::BuildResourcesGroup(canvas);
+
+  const auto address = game::ui::TutorialScreenLayoutAddress();
+  tutorialScreenLayout = InstantiateLayout(address, canvas);
+  tutorialScreens = tutorialScreenLayout->GetComponentInChildren<game::ui::TutorialScreenInstaller>(true);
+  if (!tutorialScreens) throw platform::InvalidOperationException("The layout '" + address + "' has no tutorial screen installer.");
+  context->AddInstaller([pages = std::weak_ptr<game::ui::TutorialScreenInstaller>(tutorialScreens)](platform::di::DiContainer& container) {
+    if (const auto installer = pages.lock()) installer->InstallInto(container);
+    container.Bind<game::ui::BaseViewController>()
+        .To<game::ui::ExpTutorialScreenController>()
+        .WithId(game::ui::ExpTutorialScreenId)
+        .FromResolve();
+    container.Bind<game::ui::BaseViewController>()
+        .To<game::ui::StarTutorialScreenController>()
+        .WithId(game::ui::StarTutorialScreenId)
+        .FromResolve();
+  });
 }
 
 }  // namespace game::startup

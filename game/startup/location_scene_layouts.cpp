@@ -1,5 +1,5 @@
 // The location scene's interface made from the catalogue's layouts: the radar screen, the reward claim popups,
-// the fight's bars, the screen alert and the lure upgrade screen.
+// the fight's bars, the screen alert and the lure upgrade screen; and the laid-out profile screen and rate-us popup.
 #include "game/startup/location_scene.h"
 
 #include <exception>
@@ -63,7 +63,11 @@
 #include "game/features/shop/views/shop_details_layouts.h"
 #include "game/features/shop/views/shop_installer.h"
 #include "game/features/shop/views/shop_layouts.h"
+#include "game/features/system_popups/rate_us/rate_us_view.h"
+#include "game/features/system_popups/rate_us/rate_us_view_installer.h"
+#include "game/features/system_popups/system_popups_layouts.h"
 #include "game/ui/resources_bar.h"
+#include "game/ui/system_popups/profile_screen.h"
 #include "game/ui/rewards_claim/currencies_panel.h"
 #include "game/features/duels/screens/duel_popup.h"
 #include "game/features/duels/invitations/duel_popup_settings.h"
@@ -248,6 +252,19 @@ void LocationScene::BuildQuestEventViews(GameObject& root) {
   questEventsScreen->_questEventsView = fqe::BuildQuestEventsScreenLayout(&ui->_mainCanvas->transform());
   questEventClaim = root.AddComponent<fqe::QuestEventClaimViewInstaller>();
   questEventClaim->_questEventClaimView = fqe::BuildQuestEventClaimLayout(&ui->_mainCanvas->transform(), kClaimSlots);
+}
+
+// Hidden under the canvas until their popups are asked for; each installer
+// serves its view as the one instance of its popup id.
+void LocationScene::BuildSystemPopups(GameObject& root) {
+  auto* canvas = &ui->_mainCanvas->transform();
+  auto profile = location_objects::UiObject("ProfilePopup", canvas, false);
+  const auto screen = profile->AddComponent<ui::ProfileScreenController>();
+  ui::LayOutProfileScreen(*screen);
+  profileScreen = root.AddComponent<ui::ProfileScreenInstaller>();
+  profileScreen->_profileScreenController = screen;
+  rateUs = root.AddComponent<features::system_popups::RateUsViewInstaller>();
+  rateUs->_chestsRewardView = features::system_popups::BuildRateUsView(canvas);
 }
 
 void LocationScene::BuildLureUpgradeScreen() {

@@ -9,6 +9,13 @@
 #include "game/fishing/scene/reel_rotation_controller.h"
 
 #include "game/networking/bad_connection_view_entry.h"
+#include "game/networking/network_state_observers.h"
+#include "game/networking/networking_error_handling_service.h"
+#include "game/ui/fishing_game_popups_navigator.h"
+#include "game/ui/system_popups/bad_connection_presenter.h"
+#include "game/ui/system_popups/server_response_loader.h"
+#include "libs/game_utils/app_events_data.h"
+#include "libs/game_utils/coroutine_manager.h"
 #include "libs/game_utils/installer_fields.h"
 #include "game/startup/loaded_objects.h"
 #include "libs/game_utils/detached_objects.h"
@@ -22,8 +29,7 @@ namespace game::startup {
 using Quellbay::Utils::Filled;
 
 namespace di = platform::di;
-namespace si = game::stand_ins;
-namespace net = game::networking;
+namespace gu = game::ui;
 using platform::engine::MonoInstaller;
 
 void GameRodInstaller::InstallBindings() {
@@ -78,19 +84,19 @@ void GameRodInstaller::OnCloned(const platform::engine::CloneMap& map) {
 
 void ServerResponseLoaderInstaller::InstallBindings() {
   auto& container = Container();
-  container.BindInterfacesAndSelfTo<si::ServerResponseLoaderPresenter>().AsSingle().NonLazy();
-  container.Bind<si::ServerResponseLoaderPopupController>().FromInstance(
+  container.BindInterfacesAndSelfTo<gu::ServerResponseLoaderPresenter>().AsSingle().NonLazy();
+  container.Bind<gu::ServerResponseLoaderPopupController>().FromInstance(
       Filled(_serverResponseLoaderPopupController, "ServerResponseLoaderInstaller", "_serverResponseLoaderPopupController"));
   auto* parent = container.Parent();
   if (!parent) throw platform::InvalidOperationException("The server response loader's container has no parent.");
-  auto fromPopup = parent->Bind<si::ServerResponseLoaderPresenter>();
+  auto fromPopup = parent->Bind<gu::ServerResponseLoaderPresenter>();
   Quellbay::Utils::ContainerQuellbayStaticExtensions::FromSubContainerInstanceCached(fromPopup, container.shared_from_this());
 }
 
 void BadConnectionInstaller::InstallBindings() {
   auto& container = Container();
-  container.BindInterfacesAndSelfTo<si::BadConnectionPresenter<net::BadConnectionViewEntryData>>().AsSingle().NonLazy();
-  container.Bind<si::HighLatencyView>().FromInstance(Filled(HighLatencyPopup, "BadConnectionInstaller", "HighLatencyPopup"));
+  container.Bind<gu::BadConnectionPresenter>().AsSingle().NonLazy();
+  container.Bind<gu::HighLatencyView>().FromInstance(Filled(HighLatencyPopup, "BadConnectionInstaller", "HighLatencyPopup"));
 }
 
 void AggregateMonoInstaller::Run(MonoInstaller& installer, di::DiContainer& container) {

@@ -6,7 +6,6 @@
 #include <memory>
 #include <vector>
 
-#include "game/stand_ins/system_popups_services.h"
 #include "platform/di/di_container.h"
 #include "platform/engine/container_contexts.h"
 #include "platform/engine/transform.h"
@@ -22,6 +21,11 @@ class LureCameraTrackingController;
 class CatenaryLineController;
 class GameRodPointOfInterest;
 }  // namespace game::fishing
+
+namespace game::ui {
+class HighLatencyView;
+class ServerResponseLoaderPopupController;
+}  // namespace game::ui
 
 namespace game::startup {
 
@@ -44,19 +48,21 @@ class GameRodInstaller final : public platform::engine::MonoInstaller {
 };
 
 // On the loader popup's own context: the presenter lives in the popup's
-// container and the parent container serves the same one.
+// container, which starts it, and the parent container serves the same one.
 class ServerResponseLoaderInstaller final : public platform::engine::MonoInstaller {
  public:
   void InstallBindings() override;
 
-  std::shared_ptr<game::stand_ins::ServerResponseLoaderPopupController> _serverResponseLoaderPopupController;
+  std::shared_ptr<game::ui::ServerResponseLoaderPopupController> _serverResponseLoaderPopupController;
 };
 
+// On the connection popups' own context: the presenter watches the
+// connection entry and the network state of the parent containers.
 class BadConnectionInstaller final : public platform::engine::MonoInstaller {
  public:
   void InstallBindings() override;
 
-  std::shared_ptr<game::stand_ins::HighLatencyView> HighLatencyPopup;
+  std::shared_ptr<game::ui::HighLatencyView> HighLatencyPopup;
 };
 
 // Runs other installers into its container: those beside it on its object

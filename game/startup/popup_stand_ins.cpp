@@ -12,38 +12,21 @@
 #include "game/ui/popup_service.h"
 #include "game/ui/popups/generic_popup.h"
 #include "game/ui/popups/positioned_popup.h"
+#include "game/ui/system_popups/maintenance_popup.h"
+#include "game/ui/system_popups/settings_popup.h"
 #include "game/ui/ui_builder/ui_root_carcase_model_provider.h"
-#include "platform/assets/addressables.h"
-#include "platform/engine/transform.h"
 
 namespace game::startup {
 
-namespace assets = platform::assets;
-
-namespace {
-
-template <class TView>
-void RegisterPopupTemplate(std::string_view name) {
-  assets::Addressables::RegisterTemplate(ui::PopupTemplateAddress(name), [name = std::string(name)](const nlohmann::json&) {
-    auto popup = platform::engine::GameObject::CreateTemplate(name);
-    popup->AddComponent<platform::engine::RectTransform>();
-    popup->AddComponent<TView>();
-    popup->SetActive(false);
-    return popup;
-  });
-}
-
-}  // namespace
-
 void RegisterPopupTemplates() {
-  RegisterPopupTemplate<SettingsPopup>("Settings");
+  ui::RegisterSettingsPopupTemplate();
   ui::RegisterGenericPopupTemplate();
   ui::RegisterPositionedPopupTemplate();
   features::chests::RegisterChestPopupTemplates();
   features::shop::RegisterShopItemViewTemplates();
   features::shop::RegisterShopTabPageTemplates();
   features::system_popups::RegisterSystemPopupTemplates();
-  RegisterPopupTemplate<MaintenancePopupController>("MaintenancePopup");
+  ui::RegisterMaintenancePopupTemplate();
   features::championship::RegisterChampionshipPopupTemplates();
   features::cards_menu::RegisterRodsMenuTemplate(RodsMenuWidgets());
   features::cards_menu::RegisterLuresMenuTemplate();

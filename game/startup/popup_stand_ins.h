@@ -20,12 +20,6 @@ using ui::ProfileScreenController;
 using ui::SettingsPopup;
 using features::cards_menu::LuresMenuView;
 
-#define ORV_STAND_IN_VIEW(Name)                     \
-  class Name final : public ui::BaseViewController { \
-  };
-ORV_STAND_IN_VIEW(MaintenancePopupController)
-#undef ORV_STAND_IN_VIEW
-
 // Registers the popup templates of the catalogue: each a named, inactive
 // object with its view.
 void RegisterPopupTemplates();

@@ -9,9 +9,9 @@
 #include "game/player_state/cards/cards_faces.h"
 #include "game/player_state/cards/rod_cards_red_dots.h"
 #include "game/player_state/chest_records.h"
-#include "game/stand_ins/hub_scene_services.h"
 #include "game/ui/chest_slots_faces.h"
 #include "game/ui/free_chest_presenter_face.h"
+#include "game/ui/main_screen/free_chest_timer_button_view.h"
 #include "game/features/quest_events/presenters/quest_chapters_red_dot_configurator.h"
 #include "game/ui/quest_events_button_face.h"
 #include "game/player_state/shop_items.h"
@@ -30,7 +30,6 @@
 namespace game::startup {
 
 namespace di = platform::di;
-namespace si = game::stand_ins;
 namespace gf = game::fishing;
 
 namespace {
@@ -125,7 +124,7 @@ void RedDotSystemConfiguratorsInstaller::InstallBindings() {
       container, false, [](di::InjectContext& c) {
         return std::make_shared<gf::FreeChestRedDotReadyToFishingStateStrategy>(
             R<ui::IRedDotService>(c), R<ui::IRedDotPriorityService>(c), R<ui::IFreeChestPresenter>(c),
-            R<si::FreeChestTimerButtonView>(c), R<Deltas>(c));
+            R<ui::FreeChestTimerButtonView>(c), R<Deltas>(c));
       });
 
   container.Bind<gf::AvailableNewLocationRedDotStrategy, platform::IDisposable>()

@@ -1,7 +1,7 @@
 #include "game/startup/startup_scene.h"
 
-#include "game/stand_ins/popup_scene_components.h"
 #include "game/ui/popup_stack.h"
+#include "game/ui/system_popups/error_popup_controller.h"
 #include "platform/ui/widgets.h"
 
 namespace game::startup {
@@ -20,7 +20,7 @@ void StartupScene::Build(const ConfigureContext& configure) {
   popups->DontDestroyOnLoad = true;
   // The failure paths' popups, drawn above the ordinary ones.
   GameObject::Create("TopPopups", &canvas->transform())->AddComponent<ui::PopupsLayerRoot>()->Layer = 1;
-  GameObject::Create("ErrorPopup", &canvas->transform())->AddComponent<stand_ins::ErrorPopupController>();
+  ui::MakeErrorPopup(&canvas->transform());
   GameObject::Create(std::string(ObjectPoolName));
 
   auto context = GameObject::Create("SceneContext");

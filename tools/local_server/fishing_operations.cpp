@@ -38,6 +38,13 @@ using Delta = Common::Protocol::Data::ChangePropertiesDTO;
 constexpr int16_t kSoft = static_cast<int16_t>(Enums::CurrencyItemType::Soft);
 constexpr int16_t kHard = static_cast<int16_t>(Enums::CurrencyItemType::Hard);
 constexpr int16_t kSuccesses = static_cast<int16_t>(Enums::CounterItemType::FishingSuccess);
+constexpr int16_t kRounds = static_cast<int16_t>(Enums::CounterItemType::Fishing);
+
+// Every pull ends a round, caught or lost: the client counts down its
+// prompts by this total.
+void CountRound(ItemChanges& items) {
+  items.Set(ItemType::Counter, kRounds, items.Value(ItemType::Counter, kRounds).value_or(0) + 1);
+}
 
 int32_t Personal(const ItemChanges& items, PersonalItemType type) {
   return items.Value(ItemType::Personal, static_cast<int16_t>(type)).value_or(0);
@@ -100,6 +107,7 @@ Delta GrantCatch(PlayerState& state, const Data::UserFishDTO& catchRecord, int32
   }
   if (recordDelta.UserFishAdded) MarkFirstCatch(state, catchRecord.FishStorageId, recordDelta);
   items.Set(ItemType::Counter, kSuccesses, items.Value(ItemType::Counter, kSuccesses).value_or(0) + 1);
+  CountRound(items);
   Delta delta = items.Delta(now);
   delta.UserFishAdded = std::move(recordDelta.UserFishAdded);
   delta.UserFishChanged = std::move(recordDelta.UserFishChanged);
@@ -193,6 +201,9 @@ HttpReply RodPull(const OperationCall& call) {
     if (!request->IsCompleted) {
       state.LostFish = fish;
       response.FishRewardsDTO = std::make_shared<Data::FishRewardsDTO>();
+      ItemChanges items(state);
+      CountRound(items);
+      delta = items.Delta(call.Services.GameNow());
       return true;
     }
     state.LostFish.reset();
@@ -268,7 +279,13 @@ HttpReply HardcodeRodPull(const OperationCall& call) {
     const ItemChanges items(state);
     const Grids::HardcodeFishingSchedulerGRSI* row = ScheduledRow(items.Value(ItemType::Counter, kSuccesses).value_or(0));
     scheduled = row != nullptr;
-    if (!row || !request->IsCompleted) return false;
+    if (!row) return false;
+    if (!request->IsCompleted) {
+      ItemChanges lost(state);
+      CountRound(lost);
+      delta = lost.Delta(call.Services.GameNow());
+      return true;
+    }
     // At or below the row's aim-fail probability the alternative row is caught, as the client shows it.
     if (row->AimFailProbability() >= request->LureProbability)
       row = Grids::HardcodeFishingSchedulerGSI::Instance()->Get(row->HardcodeSchedulerId()).get();

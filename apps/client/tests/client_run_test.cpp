@@ -178,16 +178,18 @@ TEST_F(DuelFlowEndToEnd, TheTutorialsDuelsRunFromBeginDuelToIdleAndEndAsTheServe
   launch.Arguments = {"--data-dir", (root_ / "test-server").string(), "--resources", CLIENT_RESOURCES, "--seed", "5"};
   const auto server = LocalServer::LocalServerProcess::Launch(launch);
   LocalServerTesting::ServerTestApi api(*server);
-  ASSERT_EQ(api.Command("duel seconds 8"), "ok");
+  // Eight seconds to fish once the how-to page, which holds the client's
+  // countdown for its five seconds while the server's runs, is closed.
+  ASSERT_EQ(api.Command("duel seconds 13"), "ok");
   constexpr const char* key = Orvendal::Protocol::Http::Client::RequestRunner::Config::kAppKeyVariable;
   ::setenv(key, server->AppKey().c_str(), 1);
-  const int code = RunInProcess("data", 5, 10, server->Url(), server.get());
+  const int code = RunInProcess("data", 5, 8, server->Url(), server.get());
   ::unsetenv(key);
   ASSERT_EQ(code, 0) << output_;
   // The won first duel's hint leads to the second; each went back to Idle,
   // for the rounds went on after it.
   ASSERT_EQ(Lines("duel: Simple").size(), 2u) << output_;
-  EXPECT_EQ(Count(""), 10) << output_;
+  EXPECT_EQ(Count(""), 8) << output_;
   EXPECT_EQ(output_.find("Error"), std::string::npos) << output_;
 
   const auto player = EndToEnd::OnlyPlayer(root_ / "test-server");
@@ -195,7 +197,7 @@ TEST_F(DuelFlowEndToEnd, TheTutorialsDuelsRunFromBeginDuelToIdleAndEndAsTheServe
   const LocalServer::PlayerDuel& duel = *player->Duel;
   EXPECT_EQ(duel.State, Common::Base::Types::Enums::DuelStateEnum::Finished);
   EXPECT_EQ(duel.Type, Common::Base::Types::Enums::DuelType::Simple);
-  EXPECT_EQ(duel.Duration, 8);
+  EXPECT_EQ(duel.Duration, 13);
   ASSERT_EQ(duel.WinnerId, player->UserId) << output_;
   // Each duel's wheel was swiped and came to rest; the last on the server's lure.
   EXPECT_EQ(Lines("duel: the player swipes the lure wheel").size(), 2u) << output_;

@@ -341,6 +341,33 @@ TEST(HeadlessPlayerTest, TheRoundLineEndsWithHowTheFightWent) {
   }
 }
 
+// The resources bar follows the round's line as the player reads it; the
+// stars only while the bar shows them; a duel's rounds and a round without
+// a bar print none.
+TEST(HeadlessPlayerTest, TheBarLineFollowsEachRoundLine) {
+  const std::pair<std::optional<BarReading>, const char*> cases[] = {
+      {BarReading{"1 118", "19", 2, 40, 150, "57"}, "+25 gold\nbar: soft 1 118 | hard 19 | level 2 40/150 | stars 57\n"},
+      {BarReading{"12.5K", "0", 1, 0, 100, std::nullopt}, "+25 gold\nbar: soft 12.5K | hard 0 | level 1 0/100\n"},
+      {BarReading{"5\n", "1", 1, 0, 100, ""}, "+25 gold\nbar: soft 5\\n | hard 1 | level 1 0/100 | stars \n"},
+      {std::nullopt, "+25 gold\n"},
+  };
+  for (const auto& [bar, ending] : cases) {
+    RoundsRun run(1);
+    ASSERT_TRUE(run.player.ReadyToFish(11));
+    RoundOutcome outcome = Caught(3);
+    outcome.Bar = bar;
+    run.player.RoundEnded(outcome, 12);
+    EXPECT_TRUE(run.out.str().ends_with(ending)) << run.out.str();
+  }
+  RoundsRun duel(1);
+  duel.player.InDuel(true);
+  ASSERT_TRUE(duel.player.ReadyToFish(11));
+  RoundOutcome outcome = Caught(3);
+  outcome.Bar = BarReading{"500", "20", 1, 0, 100, std::nullopt};
+  duel.player.RoundEnded(outcome, 12);
+  EXPECT_TRUE(duel.out.str().ends_with("duel round 1: caught fish 3, 2 stars, 140 points, +25 gold\n")) << duel.out.str();
+}
+
 // The aiming game comes first in its round's line: locked, or the shot's
 // chance as the radar shows it (halves to even) and its grade.
 TEST(HeadlessPlayerTest, ARoundLineNamesItsAimingGameFirst) {

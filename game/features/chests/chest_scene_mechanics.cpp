@@ -14,7 +14,6 @@
 #include "game/services/balancing/game_balancing_provider.h"
 #include "game/services/localisation/localisation_data_provider.h"
 #include "game/services/ads/ads_service.h"
-#include "game/stand_ins/system_popups_services.h"
 #include "game/state_machine/fishing_game_state_machine.h"
 #include "game/ui/duel_faces.h"
 #include "game/ui/fishing_game_popups_navigator.h"
@@ -23,6 +22,7 @@
 #include "game/ui/popups/positioned_popup.h"
 #include "game/ui/resources_bar.h"
 #include "game/ui/screens_neighbours.h"
+#include "game/ui/system_popups/server_response_loader.h"
 #include "game/ui/view_entry_systems.h"
 #include "libs/foundation/custom_date.h"
 #include "libs/foundation/log.h"
@@ -35,7 +35,7 @@
 #include "platform/di/di_container.h"
 
 
-ORV_DI_DEFINE_CONSTRUCTION(::game::features::chests::ChestSceneMechanics, ::game::features::chests::ChestsService, ::game::features::chests::ChestsSlotsViewController, ::game::fishing::SceneMonoController, ::game::player_state::IChestRewardModel, ::game::player_state::IChestRewardModelEvents, ::game::ui::GameUiOverlay, ::game::services::localisation::LocalisationDataProvider, ::Quellbay::Utils::CoroutineManager, ::game::ui::IQbPopupService, ::game::ui::ChestSlotsViewEntrySystem, ::game::ui::IDuelUnlockStates, ::game::ui::IDuelFlowManager, ::game::ui::ResourcesModelViewController, ::game::services::balancing::GameBalancingProvider, ::game::stand_ins::ServerResponseLoaderPresenter, ::game::state_machine::FishingGameStateMachine, ::game::ui::IShopModel, ::game::services::ads::IAdsService);
+ORV_DI_DEFINE_CONSTRUCTION(::game::features::chests::ChestSceneMechanics, ::game::features::chests::ChestsService, ::game::features::chests::ChestsSlotsViewController, ::game::fishing::SceneMonoController, ::game::player_state::IChestRewardModel, ::game::player_state::IChestRewardModelEvents, ::game::ui::GameUiOverlay, ::game::services::localisation::LocalisationDataProvider, ::Quellbay::Utils::CoroutineManager, ::game::ui::IQbPopupService, ::game::ui::ChestSlotsViewEntrySystem, ::game::ui::IDuelUnlockStates, ::game::ui::IDuelFlowManager, ::game::ui::ResourcesModelViewController, ::game::services::balancing::GameBalancingProvider, ::game::ui::ServerResponseLoaderPresenter, ::game::state_machine::FishingGameStateMachine, ::game::ui::IShopModel, ::game::services::ads::IAdsService);
 
 namespace game::features::chests {
 
@@ -84,7 +84,7 @@ ChestSceneMechanics::ChestSceneMechanics(
     std::shared_ptr<ui::IDuelFlowManager> duelFlowManager,
     std::shared_ptr<ui::ResourcesModelViewController> resourcesModelViewController,
     std::shared_ptr<services::balancing::GameBalancingProvider> gameBalancingProvider,
-    std::shared_ptr<stand_ins::ServerResponseLoaderPresenter> serverResponseLoaderPresenter,
+    std::shared_ptr<ui::ServerResponseLoaderPresenter> serverResponseLoaderPresenter,
     std::shared_ptr<state_machine::FishingGameStateMachine> fishingGameStateMachine, std::shared_ptr<ui::IShopModel> shopModel,
     std::shared_ptr<services::ads::IAdsService> adsService)
     : _chestsService(std::move(chestsService)),

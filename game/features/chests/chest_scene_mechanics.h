@@ -44,9 +44,6 @@ class FishingGameStateMachine;
 namespace game::services::ads {
 class IAdsService;
 }
-namespace game::stand_ins {
-class ServerResponseLoaderPresenter;
-}  // namespace game::stand_ins
 namespace game::ui {
 class ChestSlotsViewEntrySystem;
 class GameUiOverlay;
@@ -55,6 +52,7 @@ class IDuelUnlockStates;
 class IQbPopupService;
 class IShopModel;
 class ResourcesModelViewController;
+class ServerResponseLoaderPresenter;
 }  // namespace game::ui
 
 namespace game::features::chests {
@@ -92,7 +90,7 @@ class ChestSceneMechanics final : public ui::IChestSlotsReopenRequest,
                       std::shared_ptr<ui::IDuelUnlockStates> duelUnlockStates, std::shared_ptr<ui::IDuelFlowManager> duelFlowManager,
                       std::shared_ptr<ui::ResourcesModelViewController> resourcesModelViewController,
                       std::shared_ptr<services::balancing::GameBalancingProvider> gameBalancingProvider,
-                      std::shared_ptr<stand_ins::ServerResponseLoaderPresenter> serverResponseLoaderPresenter,
+                      std::shared_ptr<ui::ServerResponseLoaderPresenter> serverResponseLoaderPresenter,
                       std::shared_ptr<state_machine::FishingGameStateMachine> fishingGameStateMachine,
                       std::shared_ptr<ui::IShopModel> shopModel, std::shared_ptr<services::ads::IAdsService> adsService);
   ~ChestSceneMechanics() override;
@@ -191,7 +189,7 @@ class ChestSceneMechanics final : public ui::IChestSlotsReopenRequest,
   std::shared_ptr<ui::IDuelFlowManager> _duelFlowManager;
   std::shared_ptr<ui::ResourcesModelViewController> _resourcesModelViewController;
   std::shared_ptr<services::balancing::GameBalancingProvider> _gameBalancingProvider;
-  std::shared_ptr<stand_ins::ServerResponseLoaderPresenter> _serverResponseLoaderPresenter;
+  std::shared_ptr<ui::ServerResponseLoaderPresenter> _serverResponseLoaderPresenter;
   std::shared_ptr<state_machine::FishingGameStateMachine> _fishingGameStateMachine;
   std::shared_ptr<ui::IShopModel> _shopModel;
   std::shared_ptr<services::ads::IAdsService> _adsService;

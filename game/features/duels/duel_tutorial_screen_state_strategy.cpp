@@ -6,7 +6,7 @@
 #include "game/player_state/duel_state_model.h"
 #include "game/player_state/tutorial_state_model.h"
 #include "game/services/balancing/game_balancing_provider.h"
-#include "game/stand_ins/duel_tutorial_screen.h"
+#include "game/ui/main_screen/tutorial_screens.h"
 #include "libs/game_utils/app_events_data.h"
 #include "platform/system/delegate.h"
 
@@ -15,7 +15,7 @@ namespace game::features::duels {
 DuelTutorialScreenStateStrategy::DuelTutorialScreenStateStrategy(
     std::shared_ptr<player_state::TutorialStateModel> tutorialStateModel,
     std::shared_ptr<player_state::DuelStateModel> duelStateModel,
-    std::shared_ptr<services::balancing::GameBalancingProvider> balancing, std::shared_ptr<stand_ins::DuelTutorialScreen> screen,
+    std::shared_ptr<services::balancing::GameBalancingProvider> balancing, std::shared_ptr<ui::DuelTutorialScreenController> screen,
     std::shared_ptr<startup::AppEventsData> appEvents)
     : _tutorialStateModel(std::move(tutorialStateModel)),
       _duelStateModel(std::move(duelStateModel)),
@@ -28,7 +28,7 @@ DuelTutorialScreenStateStrategy::~DuelTutorialScreenStateStrategy() { DropSubscr
 void DuelTutorialScreenStateStrategy::Entry() {
   _tutorialStateModel->HowToWinDuelHintShown.SetValue(true);
   DropSubscriptions();
-  _startHide = _screen->OnStartHide.Add(platform::Action(this, &DuelTutorialScreenStateStrategy::OnScreenStartHide));
+  _startHide = _screen->OnStartHide().Add(platform::Action(this, &DuelTutorialScreenStateStrategy::OnScreenStartHide));
   _appDisabled = _appEvents->OnAppDisabled.Add(platform::Action(this, &DuelTutorialScreenStateStrategy::OnAppDisabled));
   _appEnabled = _appEvents->OnAppEnabled.Add(platform::Action(this, &DuelTutorialScreenStateStrategy::OnAppEnabled));
   _screen->Show();

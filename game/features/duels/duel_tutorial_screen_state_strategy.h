@@ -1,7 +1,7 @@
 #pragma once
-// A tutorial duel opens with the screen that explains how to win; the duel
-// countdown waits while it is open. Dismissing the last listed duel's
-// screen records on the server that the duel hint was shown.
+// A tutorial duel opens with the page that explains how to win; the duel
+// countdown waits until the page starts to hide. Dismissing the last listed
+// duel's page records on the server that the duel hint was shown.
 #include <memory>
 
 #include "game/state_machine/base_game_state.h"
@@ -16,8 +16,8 @@ class TutorialStateModel;
 namespace game::services::balancing {
 class GameBalancingProvider;
 }
-namespace game::stand_ins {
-class DuelTutorialScreen;
+namespace game::ui {
+class DuelTutorialScreenController;
 }
 namespace game::startup {
 class AppEventsData;
@@ -29,12 +29,12 @@ class DuelTutorialScreenStateStrategy final : public state_machine::BaseGameStat
  public:
   using Dependencies =
       platform::di::Deps<player_state::TutorialStateModel, player_state::DuelStateModel,
-                         services::balancing::GameBalancingProvider, stand_ins::DuelTutorialScreen,
+                         services::balancing::GameBalancingProvider, ui::DuelTutorialScreenController,
                          startup::AppEventsData>;
   DuelTutorialScreenStateStrategy(std::shared_ptr<player_state::TutorialStateModel> tutorialStateModel,
                                   std::shared_ptr<player_state::DuelStateModel> duelStateModel,
                                   std::shared_ptr<services::balancing::GameBalancingProvider> balancing,
-                                  std::shared_ptr<stand_ins::DuelTutorialScreen> screen,
+                                  std::shared_ptr<ui::DuelTutorialScreenController> screen,
                                   std::shared_ptr<startup::AppEventsData> appEvents);
   ~DuelTutorialScreenStateStrategy() override;
   void Entry() override;
@@ -50,7 +50,7 @@ class DuelTutorialScreenStateStrategy final : public state_machine::BaseGameStat
   std::shared_ptr<player_state::TutorialStateModel> _tutorialStateModel;
   std::shared_ptr<player_state::DuelStateModel> _duelStateModel;
   std::shared_ptr<services::balancing::GameBalancingProvider> _balancing;
-  std::shared_ptr<stand_ins::DuelTutorialScreen> _screen;
+  std::shared_ptr<ui::DuelTutorialScreenController> _screen;
   std::shared_ptr<startup::AppEventsData> _appEvents;
   bool _pausedBeforeDisable = false;
   platform::DisposablePtr _startHide, _appDisabled, _appEnabled;

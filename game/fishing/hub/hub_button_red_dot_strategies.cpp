@@ -6,7 +6,7 @@
 
 #include "game/player_state/cards/cards_faces.h"
 #include "game/player_state/chest_records.h"
-#include "game/stand_ins/hub_scene_services.h"
+#include "game/ui/main_screen/free_chest_timer_button_view.h"
 #include "game/ui/quest_events_button_face.h"
 #include "game/ui/chest_slots_faces.h"
 #include "game/ui/free_chest_presenter_face.h"
@@ -15,7 +15,6 @@
 
 namespace game::fishing {
 
-namespace si = game::stand_ins;
 
 std::shared_ptr<ui::IRedDotController> MarkHubRedDot(ui::IRedDotService& redDotService,
                                                       ui::IRedDotPriorityService& priorityService,
@@ -143,9 +142,9 @@ void DuelButtonRedDotReadyToFishingStateStrategy::Exit() { _dot->Deactivate(); }
 FreeChestRedDotReadyToFishingStateStrategy::FreeChestRedDotReadyToFishingStateStrategy(
     std::shared_ptr<ui::IRedDotService> redDotService, std::shared_ptr<ui::IRedDotPriorityService> priorityService,
     std::shared_ptr<ui::IFreeChestPresenter> freeChestPresenter,
-    std::shared_ptr<si::FreeChestTimerButtonView> freeChestButton, std::shared_ptr<ui::RedDotDeltasSettings> deltas)
+    std::shared_ptr<ui::FreeChestTimerButtonView> freeChestButton, std::shared_ptr<ui::RedDotDeltasSettings> deltas)
     : _freeChestPresenter(std::move(freeChestPresenter)),
-      _dot(MarkHubRedDot(*redDotService, *priorityService, freeChestButton->Rect, deltas->FreeChestRedDotReadyToFishingStateStrategy,
+      _dot(MarkHubRedDot(*redDotService, *priorityService, freeChestButton->RectTransform().get(), deltas->FreeChestRedDotReadyToFishingStateStrategy,
                          ui::RedDotCategory::FreeChest, nullptr)) {
   _subscription =
       _freeChestPresenter->OnIsChestReadyToOpenChanged().Add([this] { Refresh(_freeChestPresenter->IsChestReadyToOpen()); });

@@ -22,10 +22,8 @@ enum class RedDotCategory : int32_t;
 namespace game::player_state {
 class IChestsService;
 }  // namespace game::player_state
-namespace game::stand_ins {
-class FreeChestTimerButtonView;
-}  // namespace game::stand_ins
 namespace game::ui {
+class FreeChestTimerButtonView;
 class IChestsSlotsPanel;
 class IFreeChestPresenter;
 }  // namespace game::stand_ins
@@ -157,7 +155,7 @@ class FreeChestRedDotReadyToFishingStateStrategy final : public HubRedDotState, 
   FreeChestRedDotReadyToFishingStateStrategy(std::shared_ptr<ui::IRedDotService> redDotService,
                                              std::shared_ptr<ui::IRedDotPriorityService> priorityService,
                                              std::shared_ptr<ui::IFreeChestPresenter> freeChestPresenter,
-                                             std::shared_ptr<stand_ins::FreeChestTimerButtonView> freeChestButton,
+                                             std::shared_ptr<ui::FreeChestTimerButtonView> freeChestButton,
                                              std::shared_ptr<ui::RedDotDeltasSettings> deltas);
   ~FreeChestRedDotReadyToFishingStateStrategy() override;
   void Entry() override;

@@ -17,7 +17,6 @@
 
 namespace game::fishing {
 
-namespace si = game::stand_ins;
 using platform::engine::EngineLog;
 using platform::storage::PreferencesHolder;
 

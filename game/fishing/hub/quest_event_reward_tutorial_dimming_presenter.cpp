@@ -1,7 +1,6 @@
 #include "game/fishing/hub/quest_event_reward_tutorial_dimming_presenter.h"
 
 #include "game/fishing/states/quest_events_state.h"
-#include "game/stand_ins/hub_scene_services.h"
 #include "game/state_machine/fishing_game_state_machine.h"
 #include "game/ui/quest_events_button_face.h"
 #include "game/ui/toolkit/tap_points.h"

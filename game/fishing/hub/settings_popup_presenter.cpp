@@ -11,7 +11,6 @@
 #include "game/services/localisation/measurement_provider.h"
 #include "game/services/performance/quality_manager.h"
 #include "game/services/player_settings/player_settings.h"
-#include "game/stand_ins/bad_connection_view_entry.h"
 #include "game/ui/fishing_game_popups_navigator.h"
 #include "game/ui/popup_service.h"
 #include "game/ui/view_entry_systems.h"
@@ -33,7 +32,6 @@ ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::SettingsPopupPresenter, ::game::netw
 
 namespace game::fishing {
 
-namespace si = game::stand_ins;
 namespace settings = game::services::player_settings;
 using platform::async::Task;
 using GraphicsSettings = services::performance::GraphicsSettings;

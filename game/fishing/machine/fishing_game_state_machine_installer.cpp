@@ -16,7 +16,6 @@
 #include "game/fishing/states/shop_state_strategy.h"
 #include "game/fishing/states/pulling/classic_pulling_state_strategy.h"
 #include "game/fishing/pulling/core_mechanics_model.h"
-#include "game/stand_ins/hub_scene_services.h"
 #include "game/fishing/states/pre_fishing_ceremonies_state_strategy.h"
 #include "game/fishing/states/pull_up_state_strategy.h"
 #include "game/fishing/states/round_end_duel_strategies.h"

@@ -8,7 +8,7 @@
 #include "game/services/balancing/balancing_families.h"
 #include "game/player_state/cards/cards_faces.h"
 #include "game/fishing/states/area_selector_model_face.h"
-#include "game/stand_ins/hub_scene_services.h"
+#include "game/ui/main_screen/free_chest_timer_button_view.h"
 #include "game/fishing/radar/target_splashes.h"
 #include "game/ui/chest_slots_faces.h"
 #include "game/ui/duel_faces.h"
@@ -33,7 +33,7 @@ ORV_DI_DEFINE_CONSTRUCTION(
     ::game::fishing::IBoostersSlotsViewController, ::game::ui::IDuelPopupService, ::game::ui::IQbPopupNavigator,
     ::game::ui::IPopupToIdBinder<::game::ui::QuellbayPopups>,
     ::game::fishing::IReadyToFishingInterfaceShow, ::game::fishing::IReadyToFishingHookSetup,
-    ::game::fishing::IReadyToFishingRodSetup, ::game::stand_ins::FreeChestTimerButtonView,
+    ::game::fishing::IReadyToFishingRodSetup, ::game::ui::FreeChestTimerButtonView,
     ::game::ui::IFreeChestPresenter, ::game::ui::IChestsSlotsPanel, ::game::ui::IChestSlotsReopenRequest,
     ::game::services::balancing::IMenuBalancingProvider, ::game::startup::AppEventsData, ::game::ui::IScreensModel,
     ::game::fishing::IAreaSelectorModel, ::game::ui::IDuelUnlockStates, ::game::player_state::DuelStateModel,
@@ -51,7 +51,6 @@ ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::ReadyToFishingDuelStateStrategy, ::g
 
 namespace game::fishing {
 
-namespace si = game::stand_ins;
 namespace sm = game::state_machine;
 using platform::async::CancellationToken;
 using platform::async::CancellationTokenSource;
@@ -71,7 +70,7 @@ ReadyToFishingGameStateStrategy::ReadyToFishingGameStateStrategy(
     std::shared_ptr<ui::IPopupToIdBinder<ui::QuellbayPopups>> openPopups,
     std::shared_ptr<IReadyToFishingInterfaceShow> readyToFishingInterfaceShow,
     std::shared_ptr<IReadyToFishingHookSetup> hookSetup, std::shared_ptr<IReadyToFishingRodSetup> rodSetup,
-    std::shared_ptr<si::FreeChestTimerButtonView> freeChestTimerButtonView,
+    std::shared_ptr<ui::FreeChestTimerButtonView> freeChestTimerButtonView,
     std::shared_ptr<ui::IFreeChestPresenter> freeChestPresenter,
     std::shared_ptr<ui::IChestsSlotsPanel> chestSlotsViewController,
     std::shared_ptr<ui::IChestSlotsReopenRequest> chestSlotsReopenRequest,

@@ -19,9 +19,6 @@
 #include "platform/system/disposable.h"
 #include "game/fishing/rod/game_rod_interfaces.h"
 
-namespace game::stand_ins {
-class FreeChestTimerButtonView;
-}  // namespace game::stand_ins
 namespace game::fishing {
 class IAreaSelectorModel;
 }  // namespace game::fishing
@@ -40,6 +37,7 @@ namespace game::startup {
 class AppEventsData;
 }
 namespace game::ui {
+class FreeChestTimerButtonView;
 class IChestSlotsReopenRequest;
 class IChestsSlotsPanel;
 class IFreeChestPresenter;
@@ -90,7 +88,7 @@ class ReadyToFishingGameStateStrategy final
       std::shared_ptr<ui::IPopupToIdBinder<ui::QuellbayPopups>> openPopups,
       std::shared_ptr<IReadyToFishingInterfaceShow> readyToFishingInterfaceShow,
       std::shared_ptr<IReadyToFishingHookSetup> hookSetup, std::shared_ptr<IReadyToFishingRodSetup> rodSetup,
-      std::shared_ptr<stand_ins::FreeChestTimerButtonView> freeChestTimerButtonView,
+      std::shared_ptr<ui::FreeChestTimerButtonView> freeChestTimerButtonView,
       std::shared_ptr<ui::IFreeChestPresenter> freeChestPresenter,
       std::shared_ptr<ui::IChestsSlotsPanel> chestSlotsViewController,
       std::shared_ptr<ui::IChestSlotsReopenRequest> chestSlotsReopenRequest,
@@ -152,7 +150,7 @@ class ReadyToFishingGameStateStrategy final
   std::shared_ptr<IReadyToFishingInterfaceShow> _readyToFishingInterfaceShow;
   std::shared_ptr<IReadyToFishingHookSetup> _hookSetup;
   std::shared_ptr<IReadyToFishingRodSetup> _rodSetup;
-  std::shared_ptr<stand_ins::FreeChestTimerButtonView> _freeChestTimerButtonView;
+  std::shared_ptr<ui::FreeChestTimerButtonView> _freeChestTimerButtonView;
   std::shared_ptr<ui::IFreeChestPresenter> _freeChestPresenter;
   std::shared_ptr<ui::IChestsSlotsPanel> _chestSlotsViewController;
   std::shared_ptr<ui::IChestSlotsReopenRequest> _chestSlotsReopenRequest;

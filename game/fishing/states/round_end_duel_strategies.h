@@ -4,7 +4,6 @@
 // participants leave the screen for the landing and come back after it.
 #include <memory>
 
-#include "game/stand_ins/hub_scene_services.h"
 #include "game/state_machine/base_game_state.h"
 #include "game/state_machine/state_callbacks.h"
 #include "game/ui/duel_faces.h"

@@ -10,7 +10,6 @@
 #include "game/networking/localisation_data_provider.h"
 #include "game/services/balancing/balancing_families.h"
 #include "game/services/app_services/vibration_system.h"
-#include "game/stand_ins/bad_connection_view_entry.h"
 #include "game/fishing/scene/location_anchors.h"
 #include "game/fishing/shop_faces.h"
 #include "game/player_state/shop_items.h"

@@ -15,7 +15,7 @@
 #include "game/fishing/tests/red_dot_test_support.h"
 #include "game/player_state/testing/lure_cards.h"
 #include "game/player_state/testing/fake_chests_service.h"
-#include "game/stand_ins/hub_scene_services.h"
+#include "game/ui/main_screen/free_chest_timer_button_view.h"
 #include "game/ui/red_dots/red_dot_deltas_settings.h"
 #include "platform/engine/transform.h"
 
@@ -158,8 +158,10 @@ TEST(HubFreeChestDot, FollowsTheFreeChestAlsoOutsideTheHub) {
   HubDots hub;
   auto presenter = std::make_shared<FakeFreeChestPresenter>();
   presenter->Ready = true;
-  FreeChestRedDotReadyToFishingStateStrategy strategy(hub.dots, hub.priorities, presenter,
-                                                      std::make_shared<si::FreeChestTimerButtonView>(), hub.deltas);
+  auto button = ui::BuildFreeChestTimerButtonView(nullptr);
+  FreeChestRedDotReadyToFishingStateStrategy strategy(hub.dots, hub.priorities, presenter, button, hub.deltas);
+  EXPECT_EQ(hub.dots->targets, (std::vector<platform::engine::RectTransform*>{button->RectTransform().get()}))
+      << "the dot sits on the button's own rectangle";
   strategy.Entry();
   EXPECT_TRUE(Visible(*strategy.Dot()));
   presenter->SetReady(false);

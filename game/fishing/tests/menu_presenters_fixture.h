@@ -23,7 +23,6 @@
 
 namespace game::fishing::testing::menu_presenters {
 
-namespace si = game::stand_ins;
 namespace sm = game::state_machine;
 using Log = std::vector<std::string>;
 

@@ -28,7 +28,7 @@
 #include "game/player_state/testing/lure_cards.h"
 #include "game/player_state/cards/cards_faces.h"
 #include "game/fishing/states/area_selector_model_face.h"
-#include "game/stand_ins/hub_scene_services.h"
+#include "game/ui/main_screen/free_chest_timer_button_view.h"
 #include "game/fishing/tests/radar_doubles.h"
 #include "game/fishing/rod/pulling_rod_moving_strategy.h"
 #include "game/ui/resources_bar.h"
@@ -259,7 +259,7 @@ class Hub : public ::testing::Test, public HubParts {
   std::shared_ptr<RecordingNavigator> navigator = std::make_shared<RecordingNavigator>();
   std::shared_ptr<OpenPopups> openPopups = std::make_shared<OpenPopups>();
   std::shared_ptr<LoggingMechanics> mechanics = std::make_shared<LoggingMechanics>(log);
-  std::shared_ptr<si::FreeChestTimerButtonView> freeChestButton = std::make_shared<si::FreeChestTimerButtonView>();
+  std::shared_ptr<ui::FreeChestTimerButtonView> freeChestButton = ui::BuildFreeChestTimerButtonView(nullptr);
   std::shared_ptr<FakeChestSlotsPanel> chestSlots = std::make_shared<FakeChestSlotsPanel>();
   std::shared_ptr<FakeChestSlotsReopenRequest> chestSlotsReopen = std::make_shared<FakeChestSlotsReopenRequest>();
   std::shared_ptr<startup::AppEventsData> appEvents = std::make_shared<startup::AppEventsData>();

@@ -128,7 +128,7 @@ TEST_F(Hub, EachButtonOpensItsMenu) {
       {"start fishing", [](Hub& h) { h.gameInterface->OnStartFishingButtonPressed(); }, {"StartBaitThrowingGame"}},
       {"lures", [](Hub& h) { h.gameInterface->OnLuresButtonPressed(); }, {"ActivatePage 5", "lures menu"}},
       {"shop", [](Hub& h) { h.gameInterface->OnShopButtonPressed(); }, {"ShopOpened"}},
-      {"free chest", [](Hub& h) { h.freeChestButton->OnClick(); }, {"ShowFreeChestWindow quiet"}},
+      {"free chest", [](Hub& h) { h.freeChestButton->_button->Click(); }, {"ShowFreeChestWindow quiet"}},
       {"main duel", [](Hub& h) { h.gameInterface->OnMainDuelsButtonPressed(); }, {"BeginDuel 1 0"}},
       {"secondary duel", [](Hub& h) { h.gameInterface->OnSecondaryDuelsButtonPressed(); }, {"BeginDuel 2 0"}},
       {"settings", [](Hub& h) { h.gameInterface->OnSettingsButtonPressed(); }, {"settings"}},

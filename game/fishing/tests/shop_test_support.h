@@ -12,7 +12,6 @@
 #include "game/networking/localisation_data_provider.h"
 #include "game/services/ads/testing/ads_service_double.h"
 #include "game/services/balancing/balancing_families.h"
-#include "game/stand_ins/bad_connection_view_entry.h"
 #include "game/fishing/shop_faces.h"
 #include "game/player_state/shop_items.h"
 #include "game/networking/generic_popup_model.h"

@@ -45,7 +45,7 @@ ItemUpgradeAnalyticModel::Factory::Factory(std::shared_ptr<player_state::UserInv
       cardMenuData_(std::move(cardMenuData)) {}
 
 std::shared_ptr<ItemUpgradeAnalyticModel> ItemUpgradeAnalyticModel::Factory::Create(
-    const player_state::LureCardData& card, std::string source, ItemType itemType) const {
+    const player_state::LureCardData& card, std::optional<std::string> source, ItemType itemType) const {
   auto model = std::make_shared<ItemUpgradeAnalyticModel>();
   model->ItemId = card.ItemId;
   model->ItemTypeName = ::Common::Base::Types::Enums::ToString(itemType);

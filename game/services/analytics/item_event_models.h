@@ -50,7 +50,8 @@ class ItemUpgradeAnalyticModel final : public AnalyticsModelWithUserInventory, p
   int32_t CardsPrice = 0;
   int32_t CardsPlayerAmount = 0;
   int32_t ItemLevel = 0;
-  std::string Source;
+  // The screen the upgrade was made on; missing when no screen is known.
+  std::optional<std::string> Source;
   // The cards menu's openings in all and in the player's current location.
   int32_t OpenNum = 0;
   int32_t OpenLocationNum = 0;
@@ -67,8 +68,8 @@ class ItemUpgradeAnalyticModel final : public AnalyticsModelWithUserInventory, p
             std::shared_ptr<player_state::ICardMenuAnalyticsData> cardMenuData,
             std::shared_ptr<player_state::IBoostersService> boosters,
             std::shared_ptr<player_state::DuelStateModel> duelState, std::shared_ptr<player_state::ICardsSystem> cards);
-    std::shared_ptr<ItemUpgradeAnalyticModel> Create(const player_state::LureCardData& card, std::string source,
-                                                     ItemType itemType) const;
+    std::shared_ptr<ItemUpgradeAnalyticModel> Create(const player_state::LureCardData& card,
+                                                     std::optional<std::string> source, ItemType itemType) const;
 
    private:
     std::shared_ptr<player_state::ICardMenuAnalyticsData> cardMenuData_;

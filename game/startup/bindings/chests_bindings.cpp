@@ -11,7 +11,6 @@
 #include "game/features/chests/free_chest/free_chest_settings.h"
 #include "game/features/chests/opening/chest_card_composition.h"
 #include "game/features/chests/opening/chest_reward_model.h"
-#include "game/features/chests/views/free_chest_presenter.h"
 #include "game/networking/custom_request_handler_provider.h"
 #include "game/networking/global_config.h"
 #include "game/player_state/currency_accounting.h"
@@ -83,13 +82,13 @@ void BindIconPool(di::DiContainer& container, std::string name) {
 }  // namespace
 
 void BindChestsScene(di::DiContainer& container) {
-  // The strip, the details popup and the opening screen are the scene's,
-  // bound by their installers; the opening's reward panels fly these icons.
+  // The strip, the details popup, the opening screen and the free chest
+  // button with its presenter are the scene's, bound by their installers;
+  // the opening's reward panels fly these icons.
   BindIconPool<ui::FlyIconGroupPool, ui::FlyIconGroup>(container, "FlyIconGroup");
   BindIconPool<ui::BoostersIconPool, ui::FlyIcon>(container, "BoosterFlyIcon");
   BindIconPool<ui::CurrenciesIconPool, ui::FlyIcon>(container, "CurrencyFlyIcon");
   container.BindInterfacesAndSelfTo<fch::ChestSceneMechanics>().AsSingle().NonLazy();
-  container.BindInterfacesAndSelfTo<fch::FreeChestPresenter>().AsSingle().NonLazy();
 }
 
 }  // namespace game::startup::bindings

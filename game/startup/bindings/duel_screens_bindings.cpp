@@ -19,13 +19,11 @@
 #include "game/fishing/hud/view_injection.h"
 #include "game/fishing/states/result_screens.h"
 #include "game/player_state/duel_state_model.h"
-#include "game/stand_ins/duel_tutorial_screen.h"
 #include "game/startup/bindings/duels_bindings.h"
 #include "game/startup/bindings/settings_assets.h"
 #include "game/ui/flying_items/fly_mechanics.h"
 #include "game/ui/points_vfx_controller.h"
 #include "libs/game_utils/coroutine_manager.h"
-#include "game/stand_ins/main_menu_services.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/container_contexts.h"
 #include "platform/engine/transform.h"
@@ -35,7 +33,6 @@
 namespace game::startup::bindings {
 
 namespace di = platform::di;
-namespace si = game::stand_ins;
 namespace fd = game::features::duels;
 
 void BindDuelScreensSettings(di::DiContainer& container) {
@@ -93,7 +90,6 @@ void BindDuelScreensScene(di::DiContainer& container) {
   // Flying duel points land on the totals of the interface being played.
   container.Bind<fd::screens::DuelScoresFlyTargets>().AsSingle();
   container.Bind<ui::IDuelScoresFlyTargets>().To<fd::screens::DuelScoresFlyTargets>().FromResolve();
-  container.Bind<si::DuelTutorialScreen>().AsSingle();
   container.Install<fd::screens::MatchmakingScreenInstaller>();
   InstallCanvasScreens<fd::SimpleLureSelectionScreenInstaller, fd::LureSelectionCardsSelectInstaller,
                        fd::LureSelectionScreenInstaller>(container, "LureSelectionScreens", "lure selection screens");

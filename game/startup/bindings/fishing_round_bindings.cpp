@@ -20,13 +20,7 @@
 #include "game/player_state/user_inventory.h"
 #include "game/services/ads/ads_service.h"
 #include "game/player_state/cards/cards_faces.h"
-#include "game/stand_ins/hub_scene_services.h"
 #include "game/startup/bindings/duels_bindings.h"
-#include "game/ui/popup_ids.h"
-#include "game/ui/popup_providers.h"
-#include "game/ui/resources_bar.h"
-#include "platform/engine/container_contexts.h"
-#include "platform/engine/transform.h"
 #include "game/state_machine/fishing_game_state_machine.h"
 #include "game/startup/bindings/settings_assets.h"
 #include "game/startup/round_stand_ins.h"
@@ -38,7 +32,6 @@
 namespace game::startup::bindings {
 
 namespace di = platform::di;
-namespace si = game::stand_ins;
 using Ext = Quellbay::Utils::ContainerQuellbayStaticExtensions;
 
 namespace {
@@ -79,31 +72,6 @@ void BindFishingRound(di::DiContainer& container) {
 
 namespace {
 
-// What the hub drives of the main screen's subsystems built later.
-void BindHubNeighbours(di::DiContainer& container) {
-  auto bar = platform::engine::GameObject::Create("ResourcesBar");
-  bar->AddComponent<platform::engine::RectTransform>();
-  // The two currency icons the claimed coins fly to.
-  std::vector<std::shared_ptr<platform::engine::RectTransform>> icons;
-  for (const char* name : {"SoftCurrencyIcon", "HardCurrencyIcon"})
-    icons.push_back(platform::engine::GameObject::Create(name, &bar->transform())->AddComponent<platform::engine::RectTransform>());
-  container.Bind<ui::ResourcesModelViewController>()
-      .FromMethod([make = platform::engine::NewComponentOn<ui::ResourcesModelViewController>(bar), icons] {
-        auto view = make();
-        view->_softCurrencyIcon = icons[0];
-        view->_hardCurrencyIcon = icons[1];
-        return view;
-      })
-      .AsSingle();
-  // The full-screen menus show this same bar, reduced, as the interface
-  // tree's resources group.
-  container.Bind<ui::IPopupProvider>()
-      .To<ui::UiBuiltPopupProvider<ui::ResourcesModelViewController>>()
-      .AsCached()
-      .WithArguments(static_cast<int>(ui::QuellbayPopups::ResourcesGroup));
-  container.Bind<si::FreeChestTimerButtonView>().AsSingle();
-}
-
 // What the round's end drives of the HUD, the result screens and the
 // features built later; each does the least that lets a round end.
 void BindRoundEndNeighbours(di::DiContainer& container) {
@@ -119,7 +87,6 @@ void BindFishingRoundScene(di::DiContainer& container) {
   container.BindInterfacesAndSelfTo<fishing::HardcodedFishingHandler>().AsSingle();
   container.BindInterfacesAndSelfTo<fishing::NetworkingFishingHandler>().AsSingle();
   container.BindInterfacesAndSelfTo<fishing::FishingModel>().AsSingle();
-  BindHubNeighbours(container);
   BindRoundEndNeighbours(container);
   container.Install<fishing::FishingGameStateMachineInstaller>();
   container.Install<fishing::FishingGameStateMachineDuelsOverrideInstaller>();

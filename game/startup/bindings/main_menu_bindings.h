@@ -5,6 +5,9 @@
 #include "platform/di/di_container.h"
 
 namespace game::startup::bindings {
+// The designer's table of the chest contents icons named by kind and
+// rarity, in the resources' "Chests" folder.
+inline constexpr const char* ChestInfoSpriteNamesFile = "ChestInfoSpriteNames.json";
 // Its settings assets: the chest info sprite names.
 void BindMainMenuSettings(platform::di::DiContainer& container);
 void BindMainMenu(platform::di::DiContainer& container);

@@ -18,7 +18,6 @@
 #include "game/fishing/scene/water_effects.h"
 #include "game/services/balancing/game_balancing_provider.h"
 #include "game/services/dynamic_assets/asset_factories.h"
-#include "game/stand_ins/popup_scene_components.h"
 #include "game/stand_ins/tutorial_scene_services.h"
 #include "game/startup/fly_target_stand_ins.h"
 #include "game/startup/loaded_objects.h"

@@ -22,7 +22,6 @@
 #include "game/fishing/scene/water_effects.h"
 #include "game/services/balancing/game_balancing_provider.h"
 #include "game/services/dynamic_assets/asset_factories.h"
-#include "game/stand_ins/popup_scene_components.h"
 #include "game/stand_ins/tutorial_scene_services.h"
 #include "game/startup/fly_target_stand_ins.h"
 #include "game/startup/loaded_objects.h"
@@ -43,6 +42,8 @@
 #include "game/ui/flying_items/flying_element_overrides.h"
 #include "game/ui/popup_service.h"
 #include "game/ui/screens_data_service.h"
+#include "game/ui/system_popups/error_popup_controller.h"
+#include "game/ui/system_popups/maintenance_popup.h"
 #include "game/startup/bindings/cards_bindings.h"
 #include "game/ui/flying_items/fly_mechanics_installer.h"
 #include "game/ui/interface_groups.h"
@@ -64,7 +65,6 @@
 namespace game::startup {
 
 namespace di = platform::di;
-namespace si = game::stand_ins;
 using Quellbay::Utils::ContainerQuellbayStaticExtensions;
 
 namespace {
@@ -134,13 +134,13 @@ void ProjectPopupsInstaller::InstallBindings() {
   container.Bind<services::dynamic_assets::AddressablesIPopupFactory>().AsSingle();
   container.BindInterfacesTo<PopupFactoryAdapter>().AsSingle();
   container.Bind<ui::PopupProvidersUpdater>().AsTransient().NonLazy();
-  BindPopup<SettingsPopup>(container, P::Settings, "Settings");
+  BindPopup<ui::SettingsPopup>(container, P::Settings, "Settings");
   BindPopup<ui::GenericPopupController>(container, P::Generic, "GenericPopup");
   BindPopup<ui::PositionedPopupController>(container, P::Positioned, "PositionedPopup");
   BindPopup<features::chests::ChestPositionedPopupController>(container, P::ChestPositioned, "ChestPositionedPopup");
   BindPopup<features::system_popups::UserFeedbackPopupController>(container, P::UserFeedback, "UserFeedbackPopup");
   BindPopup<features::system_popups::SurveyPopupController>(container, P::Survey, "SurveyPopup");
-  BindPopup<MaintenancePopupController>(container, P::Maintenance, "MaintenancePopup");
+  BindPopup<ui::MaintenancePopupController>(container, P::Maintenance, "MaintenancePopup");
   BindPopup<features::chests::ChestSlotsView>(container, P::ChestSlots, "ChestSlotsScreen");
   BindPopup<features::championship::ChampionshipsView>(container, P::Championships, "ChampionshipEventScreen");
   BindPopup<features::championship::ChampionshipsRewardsTournamentView>(container, P::ChampionshipsRewardsTournament,
@@ -150,7 +150,7 @@ void ProjectPopupsInstaller::InstallBindings() {
 namespace bindings {
 
 void BindErrorPopup(di::DiContainer& container) {
-  container.Bind<si::ErrorPopupController>().FromInstance(FindInLoadedScenes<si::ErrorPopupController>());
+  container.Bind<ui::ErrorPopupController>().FromInstance(FindInLoadedScenes<ui::ErrorPopupController>());
 }
 
 void BindScreens(di::DiContainer& container) {

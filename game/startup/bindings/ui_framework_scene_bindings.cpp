@@ -20,7 +20,6 @@
 #include "game/fishing/scene/water_effects.h"
 #include "game/services/balancing/game_balancing_provider.h"
 #include "game/services/dynamic_assets/asset_factories.h"
-#include "game/stand_ins/popup_scene_components.h"
 #include "game/stand_ins/tutorial_scene_services.h"
 #include "game/startup/fly_target_stand_ins.h"
 #include "libs/game_utils/installer_fields.h"
@@ -41,6 +40,7 @@
 #include "game/startup/bindings/cards_bindings.h"
 #include "game/ui/flying_items/fly_mechanics_installer.h"
 #include "game/ui/interface_groups.h"
+#include "game/ui/main_screen/resources_model_view_controller.h"
 #include "game/ui/popups/generic_popup.h"
 #include "game/ui/popups/positioned_popup.h"
 #include "game/ui/red_dots/red_dot_service_installer.h"
@@ -80,7 +80,8 @@ void GameUiInstaller::InstallBindings() {
   auto fromGroup = container.Bind<ui::UiPrefabInterfaceGroup>();
   ContainerQuellbayStaticExtensions::FromSubContainerInstanceCached(fromGroup, std::move(group));
 
-  container.Bind<ui::IResourceGroupFlyTargets>().To<StandInResourceGroupFlyTargets>().AsSingle();
+  // Rewards fly to the currencies and the player info of the scene's resources bar.
+  container.Bind<ui::IResourceGroupFlyTargets>().To<ui::ResourcesModelViewController>().FromResolve();
   // The booster slots' targets are the booster panel's, bound by its
   // installer; the duel totals' are the duel screens', the rod selector's
   // its floating button's.

@@ -27,8 +27,8 @@
 #include "game/services/balancing/game_balancing_provider.h"
 #include "game/services/balancing/rewards_claim/rewards_claim_flow_settings.h"
 #include "game/services/balancing/ui_flying_item_effect_configs.h"
+#include "game/services/dynamic_assets/chest_info_sprite_provider.h"
 #include "game/services/localisation/localisation_data_provider.h"
-#include "game/stand_ins/popup_scene_components.h"
 #include "game/services/ads/advertisement_adapters.h"
 #include "game/startup/bindings/advertisement_bindings.h"
 #include "game/startup/build_version_model.h"
@@ -45,8 +45,10 @@
 #include "game/ui/points_vfx_controller.h"
 #include "game/ui/screen_alert_service.h"
 #include "game/ui/ui_builder/ui_root_carcase_model_provider.h"
+#include "game/ui/system_popups/error_popup_controller.h"
 #include "libs/game_utils/detached_objects.h"
 #include "platform/assets/addressables.h"
+#include "platform/assets/asset_types.h"
 #include "platform/engine/application.h"
 #include "platform/engine/application_paths.h"
 #include "platform/engine/container_contexts.h"
@@ -61,7 +63,6 @@ namespace {
 
 namespace fs = std::filesystem;
 namespace di = platform::di;
-namespace si = game::stand_ins;
 using platform::engine::GameObject;
 using platform::engine::ProjectContextComponent;
 using ShopItemType = ::Common::Base::Types::Enums::ShopItemType;
@@ -114,6 +115,8 @@ TEST_F(ProjectContainer, BuildsHeadlessAndResolvesEveryContract) {
       project->Resolve<services::location_loading::IUiRootUiCarcaseModelProvider>());
   ASSERT_NE(uiRoot, nullptr);
   EXPECT_EQ(uiRoot->PopupsLayerRoot()->name(), "Popups");
+  // The error panel is the one the start-up scene holds.
+  EXPECT_EQ(project->Resolve<ui::ErrorPopupController>()->gameObject().name(), "ErrorPopup");
   // The popups' texts come from the one localisation, which the container keeps.
   const auto localisation = project->Resolve<services::localisation::LocalisationDataProvider>();
   EXPECT_EQ(project->Resolve<networking::ILocalisationDataProvider>().get(), localisation.get());
@@ -324,6 +327,60 @@ TEST_F(ProjectContainer, TheLevelUpPopupSettingsAreTheShippedDesignerValues) {
   EXPECT_FLOAT_EQ(settings->StartTweenAnimationDelay, 2.5f);
   EXPECT_FLOAT_EQ(settings->spawnBetweenXpParticlesDelay, 0.4f);
   EXPECT_FLOAT_EQ(settings->ProgressFillDuration, 1.5f);
+}
+
+// The chest contents icons come from the real provider over the shipped name
+// table and atlases; a table that cannot be read fails the build naming it.
+TEST_F(ProjectContainer, TheChestInfoSpriteProviderFindsTheIconsOfTheShippedNameTable) {
+  const auto table = fs::path("Chests") / "ChestInfoSpriteNames.json";
+  ExpectTheBuildToFailNaming(table, "{broken", {"ChestInfoSpriteNames.json"});
+  ExpectTheBuildToFailNaming(table, R"({"Elements": [{"IconType": 5, "Rarity": "Rare", "Name": "cards_rare"}]})",
+                             {"ChestInfoSpriteNames.json", "Elements[0].Rarity"});
+  ExpectTheBuildToFailNaming(table, std::nullopt, {"ChestInfoSpriteNames.json"});
+
+  ProjectFixture fixture;
+  fixture.Start(engine);
+  ASSERT_NE(Project(), nullptr);
+  namespace da = services::dynamic_assets;
+  namespace Enums = ::Common::Base::Types::Enums;
+  using Id = ::Common::Base::Types::Structs::ItemTypeItemId;
+  const auto provider = Project()->Resolve<da::IChestInfoSpriteProvider>();
+  EXPECT_EQ(std::dynamic_pointer_cast<da::ChestInfoSpriteProvider>(provider), Project()->Resolve<da::ChestInfoSpriteProvider>());
+  struct Row {
+    const char* name;
+    da::ChestInfoSpriteKey key;
+    const char* sprite;
+  };
+  const std::vector<Row> rows = {
+      {"all lures", {da::ChestInfoIconType::TotalCards, Enums::ItemRarity::None, {}}, "total_cards"},
+      {"all rods", {da::ChestInfoIconType::TotalRods, Enums::ItemRarity::None, {}}, "total_rods"},
+      {"rare lures", {da::ChestInfoIconType::CardsByRarity, Enums::ItemRarity::Rare, {}}, "cards_rare"},
+      {"legendary rods", {da::ChestInfoIconType::RodsByRarity, Enums::ItemRarity::Legendary, {}}, "rods_legendary"},
+      {"all reel parts", {da::ChestInfoIconType::TotalRodParts, Enums::ItemRarity::None, Id(Enums::ItemType::ReelRodPart, 0)},
+       "part_speed"},
+      {"reel parts", {da::ChestInfoIconType::RodParts, Enums::ItemRarity::Common, Id(Enums::ItemType::ReelRodPart, 0)},
+       "rod_part_speed_icon"},
+      {"hard currency", {da::ChestInfoIconType::Currency, Enums::ItemRarity::None, Id(Enums::ItemType::Currency, 2)}, "hard"},
+  };
+  // The atlases read in the foreground first and stay loaded, so that the
+  // provider's loads finish on the frames below whatever the disk's pace.
+  std::vector<platform::assets::AsyncOperationHandle<platform::assets::SpriteAtlas>> held;
+  for (const char* atlas : {da::ChestInfoSpriteProvider::ChestInfoIconsAtlas, da::ChestInfoSpriteProvider::CurrenciesAtlas,
+                            da::ChestInfoSpriteProvider::RodPartsBigAtlas}) {
+    held.push_back(platform::assets::Addressables::LoadAssetAsync<platform::assets::SpriteAtlas>(atlas));
+    ASSERT_NE(held.back().WaitForCompletion(), nullptr) << atlas;
+  }
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    auto icon = provider->GetAssetAsync(row.key);
+    ASSERT_TRUE(engine.StepUntil([&] { return icon.IsCompleted(); }, 10));
+    ASSERT_TRUE(icon.IsCompletedSuccessfully());
+    const auto sprite = icon.Result();
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->name(), row.sprite);
+  }
+  EXPECT_TRUE(engineLog->Texts(platform::engine::LogType::Error).empty());
+  for (auto& handle : held) platform::assets::Addressables::Release(handle);
 }
 
 // The fishing states and the scene controller reach one invitation service.

@@ -4,6 +4,7 @@
 #include "game/features/chests/views/chest_layouts.h"
 #include "game/features/duels/screens/duel_popup_layouts.h"
 #include "game/features/shop/views/shop_details_layouts.h"
+#include "game/features/system_popups/system_popups_layouts.h"
 
 #include <filesystem>
 #include <fstream>
@@ -17,7 +18,6 @@
 #include <nlohmann/json.hpp>
 
 #include "game/services/balancing/radar/radar_settings_assets.h"
-#include "game/stand_ins/popup_scene_components.h"
 #include "game/startup/audio_installers.h"
 #include "game/startup/cancellation_service.h"
 #include "game/startup/cards_menu_widget_adapters.h"
@@ -28,6 +28,10 @@
 #include "game/startup/quellbay_project_installer.h"
 #include "game/startup/startup_scene.h"
 #include "game/ui/popup_stack.h"
+#include "game/ui/system_popups/error_popup_controller.h"
+#include "game/ui/system_popups/maintenance_popup.h"
+#include "game/ui/system_popups/settings_popup.h"
+#include "game/ui/popups/generic_popup.h"
 #include "libs/game_utils/detached_objects.h"
 #include "platform/assets/addressables.h"
 #include "platform/engine/application.h"
@@ -80,6 +84,10 @@ ProjectFixture::ProjectFixture(std::vector<std::pair<std::string, std::string>> 
                        {"address": "LevelUpRewardCard.prefab", "type": "template"},
                        {"address": "ChestSlotsScreen.prefab", "type": "template"},
                        {"address": "ChestPositionedPopup.prefab", "type": "template"},
+                       {"address": "MaintenancePopup.prefab", "type": "template"},
+                       {"address": "Settings.prefab", "type": "template"},
+                       {"address": "GenericPopup.prefab", "type": "template"},
+                       {"address": "UserFeedbackPopup.prefab", "type": "template"},
                        {"address": "Assets/UI/Prefabs/Radar/Radar.prefab", "type": "template", "file": "Layouts/Radar/Radar.json"},
                        {"address": "Assets/UI/Prefabs/Radar/RadarIconFlyPositions.prefab", "type": "template",
                         "file": "Layouts/Radar/RadarIconFlyPositions.json"},
@@ -104,6 +112,8 @@ ProjectFixture::ProjectFixture(std::vector<std::pair<std::string, std::string>> 
                        {"address": "Sprites/CurrenciesSmall", "type": "spriteatlas", "file": "Atlases/Sprites/CurrenciesSmall.json"},
                        {"address": "Sprites/BoostersSmall", "type": "spriteatlas", "file": "Atlases/Sprites/BoostersSmall.json"},
                        {"address": "Sprites/BoostersGrey", "type": "spriteatlas", "file": "Atlases/Sprites/BoostersGrey.json"},
+                       {"address": "Sprites/RodPartsBig", "type": "spriteatlas", "file": "Atlases/Sprites/RodPartsBig.json"},
+                       {"address": "Sprites/ChestInfoIcons", "type": "spriteatlas", "file": "Atlases/Sprites/ChestInfoIcons.json"},
                        {"address": "Assets/UI/Prefabs/Radar/RadarField.prefab", "type": "template",
                         "file": "Layouts/Radar/RadarField.json"},
                        {"address": "Assets/UI/Prefabs/RewardsClaimPopup/RewardsClaimPopup.prefab", "type": "template",
@@ -128,6 +138,7 @@ ProjectFixture::ProjectFixture(std::vector<std::pair<std::string, std::string>> 
                        {"address": "Assets/UI/Prefabs/RewardsPopup.prefab", "type": "template"},
                        {"address": "Assets/UI/Prefabs/FishAlbum/FishAlbum.prefab", "type": "template"},
                        {"address": "Assets/UI/Prefabs/StarProgressScreen.prefab", "type": "template"},
+                       {"address": "Assets/UI/Prefabs/TutorialScreen/TutorialScreen.prefab", "type": "template"},
                        {"address": "Assets/UI/Prefabs/Collections/FishScreen.prefab", "type": "template"},
                        {"address": "Assets/UI/Prefabs/DailyChallenge/DailyChallengeRewardPopup.prefab", "type": "template"},
                        {"address": "Assets/UI/Prefabs/Duels/Matchmaking/MatchmakingScreen.prefab", "type": "template",
@@ -246,16 +257,21 @@ ProjectFixture::ProjectFixture(std::vector<std::pair<std::string, std::string>> 
   RegisterCardTemplates();
   RegisterFishTemplates();
   features::chests::RegisterChestPopupTemplates();
+  // The generic popup and the feedback and survey popups, as the project's popup installer offers them.
+  ui::RegisterGenericPopupTemplate();
+  features::system_popups::RegisterSystemPopupTemplates();
   features::cards_menu::RegisterLuresMenuTemplate();
   features::cards_menu::RegisterRodsMenuTemplate(RodsMenuWidgets());
   features::duels::screens::RegisterDuelPopupTemplates();
   RegisterLocationLayouts();
   features::shop::RegisterShopDetailsTemplates();
+  ui::RegisterMaintenancePopupTemplate();
+  ui::RegisterSettingsPopupTemplate();
   platform::engine::SceneManager::RegisterScene("ProjectContainerStartup", [this](platform::engine::Scene) {
     ++scenesBuilt;
     if (!objects_) return StartupScene::Build({});
     if (objects_->errorPopup)
-      platform::engine::GameObject::Create("ErrorPopup")->AddComponent<stand_ins::ErrorPopupController>();
+      ui::MakeErrorPopup();
     platform::engine::GameObject::Create("LoadingView")->AddComponent<LoadingViewObject>();
     for (int layer : objects_->layerRoots) {
       auto root = platform::engine::GameObject::Create("Layer " + std::to_string(layer));

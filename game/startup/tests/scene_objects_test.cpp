@@ -29,6 +29,7 @@
 #include "game/fishing/states/pulling/fish_move_strategy.h"
 #include "game/fishing/states/pulling/pulling_state_settings.h"
 #include "game/networking/bad_connection_view_entry.h"
+#include "game/networking/maintenance_popup_model.h"
 #include "game/services/balancing/long_hold/long_hold_mechanics_config.h"
 #include "game/startup/game_session.h"
 #include "game/startup/location_scene.h"
@@ -36,6 +37,14 @@
 #include "game/startup/object_installers.h"
 #include "game/startup/rod_templates.h"
 #include "game/startup/tests/scene_fixture.h"
+#include "game/ui/fishing_game_popups_navigator.h"
+#include "game/ui/popup_stack.h"
+#include "game/ui/system_popups/bad_connection_presenter.h"
+#include "game/ui/system_popups/maintenance_popup.h"
+#include "game/ui/system_popups/server_response_loader.h"
+#include "game/ui/system_popups/settings_popup.h"
+#include "game/ui/widgets/small_widgets.h"
+#include "libs/game_utils/app_events_data.h"
 #include "libs/game_utils/detached_objects.h"
 #include "libs/game_utils/di_container_extensions.h"
 #include "platform/engine/camera.h"
@@ -47,7 +56,6 @@
 namespace game::startup::testing {
 namespace {
 
-namespace si = game::stand_ins;
 namespace net = game::networking;
 using platform::engine::GameObject;
 using platform::engine::GameObjectContextComponent;
@@ -158,20 +166,53 @@ TEST_F(SceneInstallers, UnloadingDisposesTheScenesObjectsAndNothingOfTheProject)
   EXPECT_NE(project->Resolve<IGameSessionSystem>(), nullptr);
 }
 
+// The project's popup service makes the settings popup from its template,
+// the real view injected with the project's localisation and settings.
+TEST_F(SceneInstallers, TheSettingsPopupIsTheRealViewWiredByTheProject) {
+  Load();
+  const auto popup = ui::IQbPopupNavigatorUtils::SetupAndShowPopup<ui::SettingsPopup>(
+      *Project()->Resolve<ui::IQbPopupNavigator>(), ui::QuellbayPopups::Settings, std::nullopt, {}, false, false, 0, true);
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(popup->gameObject().activeInHierarchy());
+  ASSERT_NE(popup->_graphicsDropdown, nullptr);
+  EXPECT_EQ(popup->_graphicsDropdown->options().size(), ui::SettingsPopup::GraphicsOptions().size());
+}
+
 TEST_F(SceneInstallers, ObjectContextsOfTheRodAndThePopups) {
   Load();
   auto scene = Scene();
 
   auto popup = location.loaderContext->Container();
   ASSERT_EQ(popup->Parent(), scene.get());
-  auto presenter = popup->Resolve<si::ServerResponseLoaderPresenter>();
-  EXPECT_EQ(scene->Resolve<si::ServerResponseLoaderPresenter>(), presenter);
-  EXPECT_EQ(presenter->Popup, location.loader->_serverResponseLoaderPopupController);
+  auto presenter = popup->Resolve<ui::ServerResponseLoaderPresenter>();
+  EXPECT_EQ(scene->Resolve<ui::ServerResponseLoaderPresenter>(), presenter);
+  EXPECT_EQ(presenter->View(), location.loader->_serverResponseLoaderPopupController);
+  // Started by its own container: from the game's entry on it puts its view up.
+  presenter->ServerResponseLoaderShow();
+  EXPECT_FALSE(presenter->IsServerResponseLoaderShowed()) << "not before the game is entered";
+  Project()->Resolve<AppEventsData>()->OnGameEntered.Trigger();
+  presenter->ServerResponseLoaderShow();
+  EXPECT_TRUE(presenter->View()->gameObject().activeInHierarchy());
+  presenter->ServerResponseLoaderHide();
 
-  auto badConnection = location.badConnectionContext->Container()->Resolve<si::BadConnectionPresenter<net::BadConnectionViewEntryData>>();
-  EXPECT_EQ(badConnection->View, location.badConnection->HighLatencyPopup);
-  EXPECT_EQ(badConnection->Data, Project()->Resolve<net::BadConnectionViewEntryData>());
-  EXPECT_FALSE(scene->HasBinding<si::BadConnectionPresenter<net::BadConnectionViewEntryData>>());
+  auto connection = location.badConnectionContext->Container();
+  EXPECT_NE(connection->Resolve<ui::BadConnectionPresenter>(), nullptr);
+  EXPECT_EQ(connection->Resolve<ui::HighLatencyView>(), location.badConnection->HighLatencyPopup);
+  EXPECT_FALSE(scene->HasBinding<ui::BadConnectionPresenter>());
+  // It watches the project's connection entry: with no ping measured yet the
+  // slow-network indicator comes up once the maintenance popup has gone.
+  const auto indicator = location.badConnection->HighLatencyPopup;
+  EXPECT_FALSE(indicator->gameObject().activeSelf());
+  const auto entry = Project()->Resolve<net::BadConnectionViewEntrySystem>();
+  entry->ShowMaintenancePopup(std::make_shared<net::MaintenancePopupModel>(net::MaintenancePopupModel{"Down", "Back soon"}));
+  EXPECT_FALSE(indicator->gameObject().activeSelf());
+  std::shared_ptr<ui::MaintenancePopupController> maintenance;
+  for (const auto& shown : Project()->Resolve<ui::IPopupStackManager>()->Popups())
+    if (auto view = std::dynamic_pointer_cast<ui::MaintenancePopupController>(shown)) maintenance = view;
+  ASSERT_NE(maintenance, nullptr) << "the real view is the maintenance popup";
+  EXPECT_EQ(maintenance->_content->text(), "Back soon");
+  entry->HideMaintenancePopup();
+  EXPECT_TRUE(indicator->gameObject().activeSelf());
 
 
   // A rod instantiated in the scene builds its own container under the

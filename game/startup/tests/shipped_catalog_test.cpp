@@ -298,6 +298,10 @@ TEST(ShippedContent, TheProvidersFindEveryNameTheShippedRowsLeadTo) {
   const std::vector<std::string> rodParts{"rod_part_speed_icon", "rod_part_power_icon", "rod_part_booster_icon",
                                           "rod_part_combo_icon"};
   const auto chests = spriteIds("ChestGSI");
+  // The chest contents icons: those the designer's table names and the rod parts' totals.
+  std::vector<std::string> chestInfoIcons{"part_speed", "part_power", "part_booster", "part_combo"};
+  const auto chestInfoNames = Read(resources / "Chests" / "ChestInfoSpriteNames.json");
+  for (const auto& element : chestInfoNames.at("Elements")) chestInfoIcons.push_back(element.at("Name").get<std::string>());
   auto boosters = spriteIds("BoosterGSI");
   boosters.insert(boosters.end(), boosterTypes.begin(), boosterTypes.end());
   const std::vector<std::pair<std::string, std::vector<std::string>>> atlases{
@@ -308,7 +312,8 @@ TEST(ShippedContent, TheProvidersFindEveryNameTheShippedRowsLeadTo) {
       {"Sprites/ChestsReflections", chests},     {"Sprites/RodPartsBig", rodParts},
       {"Sprites/ShopOffers", {}},                {"Sprites/ShopPacks", {"boosters_pack_1"}},
       {"Sprites/QuestEventsIcons", {}},          {"Sprites/QuestEventsProgressBars", {}},
-      {"Areas", spriteIds("LocationGSI")},       {"RodTextures.spriteatlas", spriteIds("RodGSI")}};
+      {"Areas", spriteIds("LocationGSI")},       {"RodTextures.spriteatlas", spriteIds("RodGSI")},
+      {"Sprites/ChestInfoIcons", chestInfoIcons}};
   for (const auto& [address, names] : atlases) {
     SCOPED_TRACE(address);
     auto atlas = Addressables::LoadAssetAsync<platform::assets::SpriteAtlas>(address).WaitForCompletion();

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "game/stand_ins/popup_scene_components.h"
 #include "game/startup/boot.h"
 #include "game/startup/resource_image_loader.h"
 #include "game/startup/startup_scene.h"
 #include "game/startup/tests/startup_test_support.h"
 #include "game/ui/popup_stack.h"
+#include "game/ui/system_popups/error_popup_controller.h"
 #include "platform/assets/addressables.h"
 #include "platform/engine/application_paths.h"
 #include "platform/ui/widgets.h"
@@ -58,7 +58,9 @@ TEST_F(StartupSceneTest, TheSceneAtTheBootsAddressHoldsTheLoadingScreenThePopupP
   ASSERT_EQ(layers.size(), 2u);
   EXPECT_EQ(layers[0]->Layer, 0);
   EXPECT_EQ(layers[1]->Layer, 1);
-  EXPECT_EQ(InActiveScene<stand_ins::ErrorPopupController>().size(), 1u);
+  const auto errorPopups = InActiveScene<ui::ErrorPopupController>();
+  ASSERT_EQ(errorPopups.size(), 1u);
+  EXPECT_FALSE(errorPopups[0]->_canvas->activeSelf()) << "the panel waits for an error";
   int pools = 0;
   for (const auto& root : SceneManager::GetActiveScene().GetRootGameObjects())
     pools += root->name() == StartupScene::ObjectPoolName && root->activeSelf();

@@ -212,6 +212,6 @@ std::shared_ptr<void> di::ConstructionOf<t::LureUpgradeTutorialPresenter>::Creat
   const Resolved r(build);
   using S = t::LureUpgradeTutorialPresenter;
   auto* scene = &build.container;
-  S::LoaderSource loader = [scene] { return scene->Resolve<game::stand_ins::ServerResponseLoaderPresenter>(); };
+  S::LoaderSource loader = [scene] { return scene->Resolve<game::ui::ServerResponseLoaderPresenter>(); };
   return New<S>(S::Menu{r, r, r}, Guide(r), r, r, r, r, S::Cards{r, r}, r, r, std::move(loader), r);
 }

@@ -11,7 +11,6 @@
 #include "game/features/collections/fish_collections_tutorial_model.h"
 #include "game/services/collection_rewards/collection_rewards_data.h"
 #include "game/features/duels/states/duel_chest_mechanics.h"
-#include "game/stand_ins/hub_scene_services.h"
 #include "game/stand_ins/tutorial_scene_services.h"
 #include "game/tutorial/framework/binding_table.h"
 #include "game/tutorial/framework/lesson_construction_decls.h"

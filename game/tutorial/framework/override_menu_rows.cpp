@@ -4,7 +4,7 @@
 #include "game/features/duels/hide_surrender_duel_state_strategy.h"
 #include "game/fishing/hud/fishing_game_interface_controller.h"
 #include "game/player_state/duel_state_model.h"
-#include "game/stand_ins/duel_tutorial_screen.h"
+#include "game/ui/main_screen/tutorial_screens.h"
 #include "game/ui/quest_events_button_face.h"
 #include "game/ui/duel_faces.h"
 #include "game/tutorial/framework/binding_table.h"

@@ -22,7 +22,6 @@ class CoroutineManager;
 }
 namespace game::stand_ins {
 class ExperienceTutorialScreen;
-class ServerResponseLoaderPresenter;
 }  // namespace game::stand_ins
 namespace game::services::analytics {
 class DTDLogger;
@@ -43,6 +42,7 @@ namespace game::ui {
 class IHintService;
 class IQbPopupService;
 class LuresMenuViewEntryData;
+class ServerResponseLoaderPresenter;
 }  // namespace game::ui
 
 namespace game::tutorial {
@@ -63,7 +63,7 @@ class LureUpgradeTutorialPresenter final : public platform::IDisposable {
   };
   // The loader is asked for only when the lesson completes: the presenter
   // starts with its scene, before the loader's popup is set up.
-  using LoaderSource = std::function<std::shared_ptr<stand_ins::ServerResponseLoaderPresenter>()>;
+  using LoaderSource = std::function<std::shared_ptr<ui::ServerResponseLoaderPresenter>()>;
   LureUpgradeTutorialPresenter(Menu menu, GuideOverlays overlays, std::shared_ptr<ui::IHintService> hints,
                                std::shared_ptr<networking::ILocalisationDataProvider> localisation,
                                std::shared_ptr<Quellbay::Utils::CoroutineManager> coroutineManager,

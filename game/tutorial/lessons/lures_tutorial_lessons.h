@@ -43,9 +43,6 @@ class TutorialStateModel;
 namespace game::features::duels {
 class InGameLureSelectionController;
 }
-namespace game::stand_ins {
-class ServerResponseLoaderPresenter;
-}  // namespace game::stand_ins
 namespace game::services::analytics {
 class DTDLogger;
 }
@@ -54,6 +51,7 @@ class FishingGameInterfaceController;
 }
 namespace game::ui {
 class ResourcesModelViewController;
+class ServerResponseLoaderPresenter;
 }
 
 namespace game::tutorial {
@@ -103,7 +101,7 @@ class LureUpgradeTutorialReadyToFishingStateStrategy final : public HubCompanion
     std::shared_ptr<player_state::TutorialStateModel> tutorialStateModel;
     std::shared_ptr<player_state::IEquippedLureCardsData> equippedLure;
     std::shared_ptr<player_state::ICardsUpgradeSystem> cardsUpgradeSystem;
-    std::shared_ptr<stand_ins::ServerResponseLoaderPresenter> loader;
+    std::shared_ptr<ui::ServerResponseLoaderPresenter> loader;
     std::shared_ptr<services::analytics::DTDLogger> developmentLog;
   };
   LureUpgradeTutorialReadyToFishingStateStrategy(Services services,

@@ -10,7 +10,6 @@
 #include "game/player_state/cards/boosters_faces.h"
 #include "game/features/chests/views/chests_slots_view_controller.h"
 #include "game/player_state/testing/fake_chests_service.h"
-#include "game/stand_ins/hub_scene_services.h"
 #include "game/tutorial/lessons/tutorial_hints.h"
 #include "game/tutorial/tests/lesson_test_support.h"
 #include "game/ui/chest_slots_faces.h"

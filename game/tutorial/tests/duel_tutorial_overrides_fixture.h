@@ -11,9 +11,11 @@
 #include "game/features/duels/duel_tutorial_screen_state_strategy.h"
 #include "game/player_state/duel_state_model.h"
 #include "game/player_state/user_inventory.h"
-#include "game/stand_ins/duel_tutorial_screen.h"
 #include "game/tutorial/lessons/duel_tutorial_overrides.h"
 #include "game/tutorial/tests/lesson_test_support.h"
+#include "game/ui/main_screen/tutorial_screen_layout.h"
+#include "platform/engine/time.h"
+#include "platform/ui/widgets.h"
 
 namespace game::tutorial::testing {
 
@@ -43,6 +45,9 @@ class FirstDuels : public LessonTest {
   void SetUp() override {
     LessonTest::SetUp();
     balancing = Facade();
+    pages = ui::BuildTutorialScreenLayout(nullptr);
+    screen = pages.Duel;
+    screen->Construct(duel, localisation, balancing);
   }
   void TearDown() override {
     for (const auto& strategy : strategies) strategy->Dispose();
@@ -86,7 +91,18 @@ class FirstDuels : public LessonTest {
   }
 
   std::shared_ptr<services::balancing::GameBalancingProvider> balancing;
-  std::shared_ptr<stand_ins::DuelTutorialScreen> screen = std::make_shared<stand_ins::DuelTutorialScreen>();
+  bool ScreenShown() const { return screen->gameObject().activeSelf(); }
+  // The player taps the page once its delay of real time is over, the game's
+  // time standing still meanwhile; a page not shown takes no tap.
+  void CloseScreen() {
+    platform::engine::Time::SetTimeScale(0);
+    Seconds(5.1f);
+    platform::engine::Time::SetTimeScale(1);
+    screen->_closeButton->Click();
+  }
+
+  ui::TutorialScreenLayout pages;
+  std::shared_ptr<ui::DuelTutorialScreenController> screen;
   std::vector<std::shared_ptr<platform::IDisposable>> strategies;
 };
 

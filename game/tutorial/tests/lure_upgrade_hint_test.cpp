@@ -10,9 +10,9 @@
 #include "game/fishing/machine/activation_strategies_priority_manager.h"
 #include "game/player_state/testing/lure_cards.h"
 #include "game/services/analytics/testing/recording_development_log.h"
-#include "game/stand_ins/system_popups_services.h"
 #include "game/tutorial/lessons/lures_tutorial_lessons.h"
 #include "game/tutorial/tests/lures_tutorial_lessons_fixture.h"
+#include "game/ui/testing/server_response_loader_rig.h"
 
 namespace game::tutorial::testing {
 namespace {
@@ -33,7 +33,7 @@ class LureUpgradeHint : public LureLessons {
     upgrades->affordable.insert(kLure);
     equipped->Lure.SetValue(player_state::testing::MakeLureCard(kLure, 2));
     companion = std::make_shared<LureUpgradeTutorialReadyToFishingStateStrategy>(
-        LureUpgradeTutorialReadyToFishingStateStrategy::Services{Model(), equipped, upgrades, loader, developmentLog->Logger()}, hub,
+        LureUpgradeTutorialReadyToFishingStateStrategy::Services{Model(), equipped, upgrades, loader.presenter, developmentLog->Logger()}, hub,
         overlays, localisation);
   }
   void AddLesson() {
@@ -59,8 +59,7 @@ class LureUpgradeHint : public LureLessons {
       std::make_shared<player_state::testing::FakeEquippedLureCardsData>();
   std::shared_ptr<player_state::testing::FakeCardsUpgradeSystem> upgrades =
       std::make_shared<player_state::testing::FakeCardsUpgradeSystem>();
-  std::shared_ptr<stand_ins::ServerResponseLoaderPresenter> loader =
-      std::make_shared<stand_ins::ServerResponseLoaderPresenter>(nullptr);
+  ui::testing::ServerResponseLoaderRig loader;
   std::shared_ptr<services::analytics::testing::RecordingDevelopmentLog> developmentLog = std::make_shared<services::analytics::testing::RecordingDevelopmentLog>();
   std::shared_ptr<LureUpgradeTutorialReadyToFishingStateStrategy> companion;
   std::shared_ptr<LureUpgradeStatesActivationStrategy> activation;
@@ -94,7 +93,7 @@ TEST_F(LureUpgradeHint, TheGuidePointsAtTheLuresButtonAtEveryHubEntryWhileTheLur
   }
   EXPECT_EQ(developmentLog->Texts(), (Strings{"ShowLureHint", "ShowLureHint"}));
   EXPECT_EQ(Completions(), 0);
-  EXPECT_TRUE(loader->Calls.empty());
+  EXPECT_TRUE(loader.view->Calls.empty());
 }
 
 TEST_F(LureUpgradeHint, WithNothingToUpgradeTheLessonIsRecordedAndTheOverrideGoes) {
@@ -109,7 +108,7 @@ TEST_F(LureUpgradeHint, WithNothingToUpgradeTheLessonIsRecordedAndTheOverrideGoe
     for (const auto& drop : drops) drop();
     drops.clear();
     scene.network->calls.clear();
-    loader->Calls.clear();
+    loader.view->Calls.clear();
     scene.Tutorial().LureUpgradeLureMenuVisited.SetValue(false);
     scene.inventory->SetLureUpgradeTutorVisited(false);
     upgrades->affordable = {kLure};
@@ -129,7 +128,8 @@ TEST_F(LureUpgradeHint, WithNothingToUpgradeTheLessonIsRecordedAndTheOverrideGoe
     }
     ExpectClear(*luresButton);
     EXPECT_EQ(Completions(), 1);
-    EXPECT_EQ(loader->Calls, (Strings{"ServerResponseLoaderShow", "ServerResponseLoaderHide"}));
+    EXPECT_EQ(loader.view->Calls, (Strings{"Show", "Hide"})) << "up while the server answered";
+    EXPECT_FALSE(loader.Blocking());
     EXPECT_TRUE(scene.Tutorial().UpgradeLureHintConfirmed.Value());
     EXPECT_TRUE(scene.Tutorial().LureUpgradeTutorialCompleted().Value()) << "stored at once";
     EXPECT_TRUE(scene.Tutorial().LureUpgradeLureMenuVisited.Value());
@@ -147,13 +147,15 @@ TEST_F(LureUpgradeHint, AFailedCompletionHidesTheLoaderKeepsTheOverrideAndIsTrie
   scene.RespondCatches(3);
   AddLesson();
   scene.Advance(S::ReadyToFishing);
-  EXPECT_EQ(loader->Calls, Strings{"ServerResponseLoaderShow"}) << "shown while the server answers";
+  EXPECT_TRUE(loader.presenter->IsServerResponseLoaderShowed()) << "shown while the server answers";
+  EXPECT_TRUE(loader.Spinning());
   scene.network->lureUpgradeReply->SetException(std::make_exception_ptr(std::runtime_error("no answer")));
-  EXPECT_EQ(loader->Calls, (Strings{"ServerResponseLoaderShow", "ServerResponseLoaderHide"}));
+  EXPECT_FALSE(loader.presenter->IsServerResponseLoaderShowed());
   EXPECT_FALSE(scene.Tutorial().LureUpgradeLureMenuVisited.Value());
   EXPECT_TRUE(Added());
   scene.engine.Step();
   EXPECT_EQ(scene.unhandled.size(), 1u) << "the failure reaches the unobserved-error sink";
+  EXPECT_FALSE(loader.Blocking());
 
   scene.network->lureUpgradeReply.reset();
   scene.Advance(S::BaitThrowingMiniGame);

@@ -42,7 +42,6 @@ LureUpgradeInMenu::LureUpgradeInMenu()
       menuLures(std::make_shared<features::cards_menu::LureMenuData>()),
       equipped(std::make_shared<player_state::testing::FakeEquippedLureCardsData>()),
       upgrades(std::make_shared<player_state::testing::FakeCardsUpgradeSystem>()),
-      loader(std::make_shared<stand_ins::ServerResponseLoaderPresenter>(nullptr)),
       devLog(std::make_shared<services::analytics::testing::RecordingDevelopmentLog>()) {}
 
 LureUpgradeInMenu::~LureUpgradeInMenu() = default;
@@ -85,7 +84,7 @@ void LureUpgradeInMenu::MakePresenter() {
       LureUpgradeTutorialPresenter::Menu{popups, tab, menuLures},
       GuideOverlays{toolkit->arrows, toolkit->shadow, toolkit->lock, toolkit->guide}, toolkit->hints, localisation,
       scene.host, balancingProvider, LureUpgradeTutorialPresenter::Cards{upgrades, equipped}, Model(), scene.inventory,
-      [this] { return loader; }, devLog->Logger());
+      [this] { return loader.presenter; }, devLog->Logger());
 }
 
 void LureUpgradeInMenu::OpenTab() {

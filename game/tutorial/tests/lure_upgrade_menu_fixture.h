@@ -11,13 +11,13 @@
 #include "game/fishing/hud/fishing_game_interface_controller.h"
 #include "game/player_state/testing/lure_cards.h"
 #include "game/services/analytics/testing/recording_development_log.h"
-#include "game/stand_ins/system_popups_services.h"
 #include "game/tutorial/lessons/lure_upgrade_menu.h"
 #include "game/tutorial/tests/lesson_test_support.h"
 #include "game/ui/cards/card_view_factories.h"
 #include "game/ui/cards/lure_card_view.h"
 #include "game/ui/popup_service.h"
 #include "game/ui/testing/popup_test_support.h"
+#include "game/ui/testing/server_response_loader_rig.h"
 #include "game/ui/view_entries.h"
 
 namespace game::tutorial::testing {
@@ -57,7 +57,7 @@ class LureUpgradeInMenu : public LessonTest {
   std::shared_ptr<features::cards_menu::LureMenuData> menuLures;
   std::shared_ptr<player_state::testing::FakeEquippedLureCardsData> equipped;
   std::shared_ptr<player_state::testing::FakeCardsUpgradeSystem> upgrades;
-  std::shared_ptr<stand_ins::ServerResponseLoaderPresenter> loader;
+  ui::testing::ServerResponseLoaderRig loader;
   std::shared_ptr<services::analytics::testing::RecordingDevelopmentLog> devLog;
   std::shared_ptr<LureUpgradeTutorialPresenter> presenter;
   std::shared_ptr<LureCardsPool> cardsPool = std::make_shared<LureCardsPool>();

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "game/fishing/hud/fishing_game_interface_controller.h"
 #include "game/player_state/user_inventory.h"
@@ -70,7 +71,8 @@ TEST_F(LureUpgradeInMenu, OnlyTheUpgradeButtonTakesInputAndTheUpgradeRecordsTheL
   Seconds(1);
   EXPECT_EQ(ServerCompletions(), 1);
   EXPECT_TRUE(Model()->UpgradeLureHintConfirmed.Value());
-  EXPECT_FALSE(loader->Wanted);
+  EXPECT_EQ(loader.view->Calls, (std::vector<std::string>{"Show", "Hide"})) << "up while the server answered";
+  EXPECT_FALSE(loader.Blocking());
   EXPECT_FALSE(toolkit->lock->IsActive());
   EXPECT_FALSE(toolkit->ShadowShown());
   EXPECT_FALSE(view->ScrollLocked());

@@ -4,6 +4,7 @@
 #include "game/ui/cards/lure_card_view.h"
 #include "game/ui/cards/rod_card_views.h"
 #include "game/ui/cards/simple_rod_card_view.h"
+#include "game/ui/main_screen/lure_card_vfx_controller.h"
 #include "game/ui/widgets/simple_progress_bar.h"
 #include "platform/engine/transform.h"
 #include "platform/ui/animator.h"
@@ -73,6 +74,7 @@ std::shared_ptr<LureCardView> BuildLureCardView(engine::GameObject& card, const 
   fill->SetAnchorMax({1, 1});
   view->_progressbarController->_fill = fill;
   BuildShade(*view);
+  view->_lureCardVFXController = BuildLureCardVFXLayout(at, layout.ProgressBarSize);
   return view;
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/player_state/cards/cards_faces.h"
 #include "game/services/dynamic_assets/card_load_data.h"
+#include "game/ui/main_screen/lure_card_vfx_controller.h"
 #include "game/ui/widgets/simple_progress_bar.h"
 #include "platform/system/format.h"
 #include "platform/ui/widgets.h"
@@ -26,6 +27,7 @@ LureCardView::LureCardView(const LureCardView& other)
       _progressbarController(other._progressbarController),
       _upgradeShade(other._upgradeShade),
       _upgradeShadeIcon(other._upgradeShadeIcon),
+      _lureCardVFXController(other._lureCardVFXController),
       _upgradeIndicatorAllowed(other._upgradeIndicatorAllowed),
       _upgradeArrowAllowed(other._upgradeArrowAllowed) {}
 
@@ -39,6 +41,7 @@ void LureCardView::OnCloned(const platform::engine::CloneMap& map) {
   map.Remap(_progressbarController);
   map.Remap(_upgradeShade);
   map.Remap(_upgradeShadeIcon);
+  map.Remap(_lureCardVFXController);
 }
 
 void LureCardView::SetData(BaseCardPtr data) { SetTypedData(std::move(data), _lureCard, "LureCardData"); }

@@ -1,7 +1,8 @@
 #pragma once
 // A lure's card: the base card with the lure's area and level, the owned
 // amount, the progress towards the next level, the shade over a lure the
-// player does not own yet and the upgrade arrow.
+// player does not own yet, the upgrade arrow, and the progress effect a
+// chest opening plays on it.
 #include <memory>
 
 #include "game/player_state/cards/lure_card_data.h"
@@ -10,6 +11,7 @@
 
 namespace game::ui {
 
+class LureCardVFXController;
 class SimpleUiProgressbarController;
 
 class LureCardView : public BaseCardView, public ILureCardView {
@@ -30,6 +32,7 @@ class LureCardView : public BaseCardView, public ILureCardView {
   std::shared_ptr<SimpleUiProgressbarController> _progressbarController;
   std::shared_ptr<platform::engine::GameObject> _upgradeShade;
   std::shared_ptr<platform::ui::Image> _upgradeShadeIcon;
+  std::shared_ptr<LureCardVFXController> _lureCardVFXController;
 
   const player_state::LureCardPtr& LureCardData() const { return _lureCard; }
 

@@ -115,6 +115,18 @@ class FishingOperationsTest : public ServerTest {
     const auto delta = serializer_.Deserialize<Data::ChangePropertiesDTO>(*bytes);
     return delta && !delta->ResourcesItemsChanged && !delta->ResourcesItemsAdded && !delta->UserFishAdded && !delta->UserFishChanged;
   }
+  // Whether the reply's delta grants nothing: the round counter (item
+  // Counter 1) set to `rounds` is its only item, and it holds no record.
+  bool OnlyCountsTheRound(const LocalServer::HttpReply& reply, int32_t rounds) {
+    const auto bytes = Frame(reply).GetChanged();
+    if (!bytes) return false;
+    const auto delta = serializer_.Deserialize<Data::ChangePropertiesDTO>(*bytes);
+    if (!delta || delta->UserFishAdded || delta->UserFishChanged) return false;
+    size_t items = 0;
+    for (const auto* list : {&delta->ResourcesItemsChanged, &delta->ResourcesItemsAdded})
+      if (*list) items += (*list)->size();
+    return items == 1 && Item(*delta, Enums::ItemType::Counter, 1) == rounds;
+  }
   static std::optional<int32_t> Item(const Data::ChangePropertiesDTO& delta, Enums::ItemType type, int16_t id) {
     for (const auto* list : {&delta.ResourcesItemsChanged, &delta.ResourcesItemsAdded})
       if (*list)
@@ -169,6 +181,7 @@ TEST_F(FishingOperationsTest, AThrowDrawsTheAreasFishAtTheLuresPercentAndAComple
     soft += rewards->Gold;
     EXPECT_EQ(Item(delta, Enums::ItemType::Currency, 1), soft);
     EXPECT_EQ(Item(delta, Enums::ItemType::Counter, 2), i + 1);
+    EXPECT_EQ(Item(delta, Enums::ItemType::Counter, 1), i + 1) << "each pull is one round more";
     ASSERT_TRUE(delta.UserFishAdded);
     EXPECT_EQ(delta.UserFishAdded->front().FishStorageId, c.fish);
     EXPECT_EQ(delta.UserFishAdded->front().Stars, c.stars);
@@ -245,13 +258,15 @@ TEST_F(FishingOperationsTest, ALostFishComesBackForThePriceOfARetryAndIsPulledWi
   const auto nothing = Response<Records::RodPullResponse>(lost).FishRewardsDTO;
   ASSERT_TRUE(nothing);
   EXPECT_EQ(nothing->Gold, 0);
-  EXPECT_TRUE(ChangesNothing(lost)) << "a lost fish grants nothing";
+  EXPECT_TRUE(OnlyCountsTheRound(lost, 1)) << "a lost fish grants nothing";
 
   const LocalServer::HttpReply retried = Send(kRetry, Records::UserRodThrowRetryRequest{});
   Response<Records::UserRodThrowRetryResponse>(retried);
   EXPECT_EQ(Item(Delta(retried), Enums::ItemType::Currency, 2), 25 - kRetryPrice);
-  const auto rewards = Response<Records::RodPullResponse>(Send(kPull, Pull(true, 0))).FishRewardsDTO;
+  const LocalServer::HttpReply caught = Send(kPull, Pull(true, 0));
+  const auto rewards = Response<Records::RodPullResponse>(caught).FishRewardsDTO;
   EXPECT_NEAR(rewards->Points, fish.Points, 1e-9);
+  EXPECT_EQ(Item(Delta(caught), Enums::ItemType::Counter, 1), 2) << "the retried pull is a round of its own";
   EXPECT_EQ(Frame(Send(kRetry, Records::UserRodThrowRetryRequest{})).ReturnCode, 32376) << "a caught fish is not lost";
 }
 
@@ -313,10 +328,11 @@ TEST_F(FishingOperationsTest, ScriptedPullsGrantTheirRowsInCountOrderAndAnAimFai
     Open(true);
     const LocalServer::HttpReply lost = Send(kScriptedPull, ScriptedPull(false, c.probability));
     Response<Records::HardcodeRodPullResponse>(lost);
-    EXPECT_TRUE(ChangesNothing(lost)) << "a lost scripted fish grants nothing and keeps the count";
+    EXPECT_TRUE(OnlyCountsTheRound(lost, 1)) << "a lost scripted fish grants nothing and keeps the catches' count";
     const Data::ChangePropertiesDTO first = Delta(Send(kScriptedPull, ScriptedPull(true, c.probability)));
     EXPECT_EQ(Item(first, Enums::ItemType::Currency, 1), 500 + c.firstGold);
     EXPECT_EQ(Item(first, Enums::ItemType::Counter, 2), 1);
+    EXPECT_EQ(Item(first, Enums::ItemType::Counter, 1), 2);
     const Data::ChangePropertiesDTO second = Delta(Send(kScriptedPull, ScriptedPull(true)));
     EXPECT_EQ(Item(second, Enums::ItemType::Currency, 1), 500 + c.firstGold + 11);
     EXPECT_EQ(Item(second, Enums::ItemType::Counter, 2), 2);

@@ -103,6 +103,8 @@ CardSlot LayOutSlot(int index, Transform* deck, const ChestRewardLayoutTuning& t
   vfx->AddTransition("Hidden", "Flipping", View::FlipTrigger);
   vfx->AddTransition("Flipping", "Flipped", View::FlippedTrigger);
   vfx->AddTransition("Flipped", "CounterHidden", View::CounterHideTrigger);
+  // The slot deals again in the next pack.
+  vfx->AddTransition("Flipped", "Flipping", View::FlipTrigger);
   auto holder = UiObject("CardHolder", &vfxObject->transform());
   auto reveal = vfxObject->AddComponent<CardSlotFlipReveal>();
   reveal->_animator = vfx;

@@ -12,6 +12,7 @@
 #include "game/services/analytics/development_log.h"
 #include "game/ui/activatable_wrappers.h"
 #include "game/ui/flying_items/flying_item_interfaces.h"
+#include "game/ui/main_screen/lure_card_vfx_controller.h"
 #include "libs/foundation/log.h"
 #include "libs/game_utils/scene_components.h"
 #include "platform/async/frame_awaitables.h"
@@ -235,6 +236,7 @@ void ChestRewardView::DisableView() {
   _cardsObjectPool.clear();
   _scrollListContainers.clear();
   _rodToPartsInstances.clear();
+  _packLureCardsProgress.clear();
   _rodToPartsMade = false;
 }
 
@@ -365,11 +367,16 @@ async::Task<> ChestRewardView::ShowedCardPack() {
   auto frame = async::NextFrame(async::FramePhase::Update);
   co_await frame;
   if (!IsValid(session)) co_return;
+  auto lureCards = std::exchange(_packLureCardsProgress, {});
+  for (const auto& progress : lureCards)
+    if (const auto card = progress.Card.lock(); card && card->_lureCardVFXController) card->_lureCardVFXController->HideProgressBar();
   for (int32_t i = 0; i < _currentShowedCardsNum; ++i) {
     if (const auto& vfx = _cardsInDeckContainers[static_cast<size_t>(i)].CardVFX) vfx->SetTrigger(FlipTrigger);
     if (_audio) _audio->PlayCardFlip();
     if (_vibrations) _vibrations->Haptic(services::app_services::HapticType::Medium);
   }
+  for (auto& progress : lureCards)
+    if (progress.Plays) StartRoutine(PlayLureCardProgressWhenShown(std::move(progress)));
   if (_data && _openedCards == static_cast<int32_t>(_data->Cards.size())) {
     SetShown(_continueText, false);
     if (_continueButton) _continueButton->SetInteractable(false);
@@ -411,6 +418,7 @@ void ChestRewardView::PrepareCardPack() {
   const auto slots = static_cast<int32_t>(_cardsInDeckContainers.size());
   const int32_t n = std::clamp(_rewardsCount, 0, slots);
   _currentShowedCardsNum = n;
+  _packLureCardsProgress.clear();
   for (int32_t i = 0; i < n; ++i)
     if (const auto& vfx = _cardsInDeckContainers[static_cast<size_t>(i)].CardVFX) vfx->SetEnabled(true);
   for (int32_t i = 0; i < slots; ++i) {
@@ -441,6 +449,7 @@ void ChestRewardView::CreateCard(const ChestCardComposition& composition, const 
     view->SetData(composition.BaseCardData);
     CommonCardSetup(*view, slot);
     view->SetTempAmount(composition.Amount.Value());
+    PrepareLureCardProgress(*view, *lureData, composition.Amount.Value());
     std::weak_ptr<ui::LureCardView> weak = view;
     _amountSubscriptions.push_back(composition.Amount.Subscribe([weak](int32_t amount) {
       if (const auto card = weak.lock()) {
@@ -463,6 +472,43 @@ void ChestRewardView::CreateCard(const ChestCardComposition& composition, const 
     return;
   }
   if (composition.SimpleCardData) CreateSimpleCard(*composition.SimpleCardData, slot.CardHolder.get(), &composition.Amount);
+}
+
+void ChestRewardView::PrepareLureCardProgress(ui::LureCardView& card, const player_state::LureCardData& lure, int32_t won) {
+  if (!card._lureCardVFXController) return;
+  LureCardProgress progress;
+  progress.Card = engine::SharedOf(card);
+  const int32_t needed = lure.UpgradeInfo.NextLevelProgress;
+  if (needed >= 1) {
+    // The record already holds this chest's copies.
+    const int32_t owned = lure.UpgradeInfo.Progress;
+    const int32_t before = owned - won;
+    progress.Plays = true;
+    progress.IsNew = lure.ItemLocked && before <= 0;
+    progress.Previous = static_cast<float>(before) / static_cast<float>(needed);
+    progress.Current = static_cast<float>(owned) / static_cast<float>(needed);
+  }
+  _packLureCardsProgress.push_back(std::move(progress));
+}
+
+namespace {
+
+// Built outside the routine, which must not own a closure inside its wait.
+engine::WaitUntil ChestLureCardShown(std::weak_ptr<ui::LureCardView> card) {
+  return {[card = std::move(card)] {
+    const auto shown = card.lock();
+    return !shown || shown->gameObject().activeInHierarchy();
+  }};
+}
+
+}  // namespace
+
+engine::Routine ChestRewardView::PlayLureCardProgressWhenShown(LureCardProgress progress) {
+  auto shown = ChestLureCardShown(progress.Card);
+  co_yield std::move(shown);
+  const auto card = progress.Card.lock();
+  if (card && card->_lureCardVFXController)
+    card->_lureCardVFXController->PlaySequence(false, progress.IsNew, progress.Previous, progress.Current);
 }
 
 void ChestRewardView::CommonCardSetup(ui::BaseCardView& card, const CardSlot& slot) {

@@ -235,6 +235,18 @@ class ChestRewardView : public ui::SimpleModelViewController<std::shared_ptr<con
                                  const platform::reactive::ReactiveProperty<int32_t>* amount);
   SimpleCardPtr MakeSimpleCardView(player_state::SimpleCardType type);
   void CreateRodToPartsCards();
+  // The progress effect of a dealt lure card: its bar hidden as its pack
+  // comes in, played once its slot's flip has shown it.
+  struct LureCardProgress {
+    std::weak_ptr<ui::LureCardView> Card;
+    // A lure at its top level counts towards nothing.
+    bool Plays = false;
+    bool IsNew = false;
+    float Previous = 0;
+    float Current = 0;
+  };
+  void PrepareLureCardProgress(ui::LureCardView& card, const player_state::LureCardData& lure, int32_t won);
+  platform::engine::Routine PlayLureCardProgressWhenShown(LureCardProgress progress);
 
   platform::async::Task<> ClaimRewardsAsync();
   platform::async::Task<> PlayRodToPartsAnimationIfNeededAsync();
@@ -287,6 +299,8 @@ class ChestRewardView : public ui::SimpleModelViewController<std::shared_ptr<con
   std::vector<platform::DisposablePtr> _buttonSubscriptions;
   // The claim's flights to the groups, ended with the run.
   std::vector<std::shared_ptr<ui::IFlyingItemHandler>> _gridFlights;
+  // The lure cards of the pack being dealt.
+  std::vector<LureCardProgress> _packLureCardsProgress;
 };
 
 }  // namespace game::features::chests

@@ -16,7 +16,7 @@
 #include "game/features/chests/tests/free_chest_fixture.h"
 #include "game/features/chests/views/free_chest_presenter.h"
 #include "game/services/dynamic_assets/sprite_providers.h"
-#include "game/stand_ins/hub_scene_services.h"
+#include "game/ui/main_screen/free_chest_timer_button_view.h"
 #include "game/ui/fishing_game_popups_navigator.h"
 #include "game/features/chests/views/chest_layouts.h"
 #include "game/features/chests/views/chest_popup_controller.h"
@@ -459,7 +459,7 @@ class FreeChestDetailsPopupTest : public testing::FreeChestModelTest {
   }
   void Start(testing::Prices price) {
     model->Setup(testing::FreeChest, 1000, std::move(price));
-    presenter = std::make_shared<FreeChestPresenter>(model, std::make_shared<stand_ins::FreeChestTimerButtonView>(),
+    presenter = std::make_shared<FreeChestPresenter>(model, ui::BuildFreeChestTimerButtonView(nullptr),
                                                      localisation, navigator, std::make_shared<ImmediateChestSprites>(),
                                                      inventory);
     presenter->Initialize();

@@ -258,7 +258,6 @@ TEST_F(ChestSceneMechanicsTest, EachFailedAdSpeedUpIsReportedNonFatalAndGivesThe
     ads->shown = c.shown;
     crashes->Clear();
     gameLog->Clear();
-    scene->loader->Calls.clear();
 
     Popup().AdAccelerateButton()->_button->Click();
     ASSERT_TRUE(Until([&] { return !crashes->Exceptions().empty(); }));
@@ -273,10 +272,10 @@ TEST_F(ChestSceneMechanicsTest, EachFailedAdSpeedUpIsReportedNonFatalAndGivesThe
     ASSERT_EQ(Errors().size(), 1u);
     EXPECT_NE(Errors()[0].find(c.message), std::string::npos) << Errors()[0];
     EXPECT_FALSE(scene->LoaderShown());
-    ASSERT_FALSE(scene->loader->Calls.empty());
-    EXPECT_EQ(scene->loader->Calls.back(), "ServerResponseLoaderHide");
     EXPECT_FALSE(scene->popup.InputLocked());
     EXPECT_TRUE(scene->PopupShown());
+    Frame();
+    EXPECT_FALSE(scene->loader.Blocking()) << "the loader goes with the failure";
     Popup()._closeButton->Click();
   }
   EXPECT_EQ(SendsOf("ChestAdsSpeedUp"), 0);

@@ -16,7 +16,6 @@
 #include "game/features/chests/tests/chest_view_rigs.h"
 #include "game/fishing/scene/location_anchors.h"
 #include "game/services/ads/ads_service.h"
-#include "game/stand_ins/system_popups_services.h"
 #include "game/state_machine/fishing_game_state_machine.h"
 #include "game/ui/duel_faces.h"
 #include "game/ui/flying_items/fly_mechanics.h"
@@ -27,6 +26,7 @@
 #include "game/ui/screens_neighbours.h"
 #include "game/ui/testing/duel_flow_doubles.h"
 #include "game/ui/testing/screens_test_rig.h"
+#include "game/ui/testing/server_response_loader_rig.h"
 #include "game/ui/view_entry_systems.h"
 #include "libs/game_utils/scene_components.h"
 
@@ -119,7 +119,7 @@ struct ChestSceneRig {
   std::shared_ptr<ChestSceneMechanics> Start() {
     mechanics = std::make_shared<ChestSceneMechanics>(
         parts.service, strip.strip, scene, parts.rewardModel, parts.rewardEvents, overlay, parts.localisation, parts.host,
-        screens.service, chestSlots, duelUnlocks, duelFlow, bar, parts.balancing, loader, machine, shop, parts.ads);
+        screens.service, chestSlots, duelUnlocks, duelFlow, bar, parts.balancing, loader.presenter, machine, shop, parts.ads);
     mechanics->OnPopupOpened.Add([this] { ++popupsOpened; });
     mechanics->OnPopupClosed.Add([this] { ++popupsClosed; });
     mechanics->OnRewardShown.Add([this] { ++rewardsShown; });
@@ -131,7 +131,7 @@ struct ChestSceneRig {
   void EndShowAnimation() { slots.screen->_showAnimationEvents->OnAnimationEvent("OnComplete"); }
   bool SlotsScreenShown() const { return slots.screenObject->activeSelf(); }
   bool PopupShown() const { return popup.root->activeSelf(); }
-  bool LoaderShown() const { return loader->Wanted; }
+  bool LoaderShown() const { return loader.presenter->IsServerResponseLoaderShowed(); }
   // The navigator's log lines that start with `prefix`.
   std::vector<std::string> Navigation(const std::string& prefix) const {
     std::vector<std::string> lines;
@@ -161,7 +161,7 @@ struct ChestSceneRig {
       engine::GameObject::Create("Scene")->AddComponent<fishing::SceneMonoController>();
   std::shared_ptr<ui::GameUiOverlay> overlay = engine::GameObject::Create("GameUiOverlay")->AddComponent<ui::GameUiOverlay>();
   std::shared_ptr<ui::ResourcesModelViewController> bar = ui::testing::MakeCurrenciesBar();
-  std::shared_ptr<stand_ins::ServerResponseLoaderPresenter> loader = std::make_shared<stand_ins::ServerResponseLoaderPresenter>(nullptr);
+  ui::testing::ServerResponseLoaderRig loader;
   std::shared_ptr<RecordingDuelFlow> duelFlow = std::make_shared<RecordingDuelFlow>();
   std::shared_ptr<RecordingShopModel> shop = std::make_shared<RecordingShopModel>();
 

@@ -17,7 +17,8 @@
 #include "game/features/chests/views/chest_details_popup.h"
 #include "game/features/chests/views/free_chest_presenter.h"
 #include "game/services/dynamic_assets/sprite_providers.h"
-#include "game/stand_ins/hub_scene_services.h"
+#include "game/ui/main_screen/free_chest_timer_button_view.h"
+#include "platform/ui/widgets.h"
 #include "game/ui/fishing_game_popups_navigator.h"
 #include "game/ui/view_controllers.h"
 #include "platform/async/task.h"
@@ -140,6 +141,12 @@ class FreeChestPresenterTest : public FreeChestModelTest {
     presenter->OnIsChestReadyToOpenChanged().Add([this] { readyChanges.push_back(presenter->IsChestReadyToOpen()); });
     presenter->Initialize();
   }
+  bool Shown() const { return button->gameObject().activeSelf(); }
+  // The glow and the animation go together.
+  bool ReadyLook() const {
+    EXPECT_EQ(button->_vfxChestReadyToOpen->activeSelf(), button->_animationChestReadyToOpen->activeSelf());
+    return button->_vfxChestReadyToOpen->activeSelf();
+  }
   // One frame of the loop with the presenter's tick, as the scene's kernel runs it.
   void Frame() {
     engine.Step(1, 0.1f);
@@ -180,7 +187,7 @@ class FreeChestPresenterTest : public FreeChestModelTest {
   std::shared_ptr<platform::engine::GameObject> popupObject;
   std::shared_ptr<RecordingPopup> popup;
   std::shared_ptr<ShowingNavigator> navigator;
-  std::shared_ptr<si::FreeChestTimerButtonView> button = std::make_shared<si::FreeChestTimerButtonView>();
+  std::shared_ptr<ui::FreeChestTimerButtonView> button = ui::BuildFreeChestTimerButtonView(nullptr);
   std::shared_ptr<RecordingChestSprites> sprites = std::make_shared<RecordingChestSprites>();
   std::shared_ptr<FreeChestModel> model;
   std::shared_ptr<FreeChestPresenter> presenter;
@@ -192,42 +199,42 @@ const std::vector<ItemValue> SomeRewards{{ItemType::Currency, 1, 150}};
 
 TEST_F(FreeChestPresenterTest, TheButtonCountsDownWithoutTextAndReadsFreeWithItsReadyLookOnceTheTimeIsUp) {
   Start(1000, Prices{{AdPrice}});
-  EXPECT_TRUE(button->Shown);
+  EXPECT_TRUE(Shown());
   EXPECT_EQ(sprites->requests, Strings{"sprite_Silver 0"}) << "the chest's own picture, Default variation";
-  ASSERT_TRUE(button->ChestSprite);
-  EXPECT_EQ(button->ChestSprite->name(), "sprite_Silver");
+  ASSERT_TRUE(button->_chestImage->sprite());
+  EXPECT_EQ(button->_chestImage->sprite()->name(), "sprite_Silver");
 
   At(1004);
   Frame();
   EXPECT_FALSE(presenter->IsChestReadyToOpen());
-  EXPECT_FALSE(button->ChestReadyToOpen);
-  EXPECT_EQ(button->TimerText, "");
+  EXPECT_FALSE(ReadyLook());
+  EXPECT_EQ(button->_timerText->text(), "");
   EXPECT_EQ(readyChanges, std::vector<bool>{}) << "false from the start: no change";
 
   At(1005);
   Frame();
   Frame();
   EXPECT_TRUE(presenter->IsChestReadyToOpen());
-  EXPECT_TRUE(button->ChestReadyToOpen);
-  EXPECT_EQ(button->TimerText, "FREE");
+  EXPECT_TRUE(ReadyLook());
+  EXPECT_EQ(button->_timerText->text(), "FREE");
   EXPECT_EQ(readyChanges, std::vector<bool>{true}) << "once, however many frames follow";
 
   // A clock set back (the server's time corrected) turns it off again.
   At(1003);
   Frame();
   EXPECT_EQ(readyChanges, (std::vector<bool>{true, false}));
-  EXPECT_EQ(button->TimerText, "");
+  EXPECT_EQ(button->_timerText->text(), "");
 }
 
 TEST_F(FreeChestPresenterTest, WithoutAnOfferTheButtonHidesAndAClickDoesNothingButComesBack) {
   Start(0, Prices{{AdPrice}});
-  EXPECT_FALSE(button->Shown);
+  EXPECT_FALSE(Shown());
   Frame();
-  EXPECT_EQ(button->TimerText, "") << "nothing drawn before a chest was taken";
+  EXPECT_EQ(button->_timerText->text(), "") << "nothing drawn before a chest was taken";
   auto click = presenter->ShowFreeChestWindow(true);
   ASSERT_TRUE(click.IsCompleted());
   click.Result();
-  EXPECT_TRUE(button->Interactable);
+  EXPECT_TRUE(button->_button->interactable());
   EXPECT_TRUE(navigator->shown.empty());
   EXPECT_EQ(Sends(), Strings{});
 }
@@ -238,13 +245,13 @@ TEST_F(FreeChestPresenterTest, AClickOnAReadyChestOpensItWithoutThePopupAndAsksF
   Frame();
   scripted.Push({ScriptedNetwork::Ok(Granted(SomeRewards)), ScriptedNetwork::Ok(Offer(FreeChest, 5000))});
   std::optional<bool> interactableWhileOpening;
-  model->OnChestOpened.Add([&] { interactableWhileOpening = button->Interactable; });
+  model->OnChestOpened.Add([&] { interactableWhileOpening = button->_button->interactable(); });
 
   auto click = presenter->ShowFreeChestWindow(false);
   ASSERT_TRUE(TickUntil(click));
   click.Result();
   EXPECT_EQ(interactableWhileOpening, false);
-  EXPECT_TRUE(button->Interactable);
+  EXPECT_TRUE(button->_button->interactable());
   EXPECT_TRUE(navigator->shown.empty());
   EXPECT_EQ(OpenTypesSent(), Strings{"0"}) << "by time, though the offer has a price";
   EXPECT_EQ(openings->opened.size(), 1u);
@@ -255,8 +262,8 @@ TEST_F(FreeChestPresenterTest, AClickOnAReadyChestOpensItWithoutThePopupAndAsksF
   Frame();
   EXPECT_EQ(Sends(), (Strings{"send UserFreeChestOpen", "send UserFreeChestInfoGet"}));
   EXPECT_FALSE(presenter->IsChestReadyToOpen()) << "the next offer's record";
-  EXPECT_EQ(button->TimerText, "");
-  EXPECT_TRUE(button->Shown);
+  EXPECT_EQ(button->_timerText->text(), "");
+  EXPECT_TRUE(Shown());
 }
 
 TEST_F(FreeChestPresenterTest, AClickBeforeTheTimeShowsTheChestsPopupOverTheRoundsCeremonies) {
@@ -271,7 +278,7 @@ TEST_F(FreeChestPresenterTest, AClickBeforeTheTimeShowsTheChestsPopupOverTheRoun
   EXPECT_EQ((*chest)->State, ps::ChestState::Waiting) << "the record the drawing keeps";
   EXPECT_EQ(popup->timerSeconds, 105);
   EXPECT_FALSE(popup->adButtonShown);
-  EXPECT_TRUE(button->Interactable);
+  EXPECT_TRUE(button->_button->interactable());
   EXPECT_EQ(Sends(), Strings{});
 }
 
@@ -422,13 +429,13 @@ TEST_F(FreeChestPresenterTest, AFailedOpeningOnAClickIsLoggedPassedOnOnlyWhenAsk
     SCOPED_TRACE(throwException ? "passed on" : "logged only");
     scripted.Push(ScriptedNetwork::Code(Code::CantSpendItem));
     auto click = presenter->ShowFreeChestWindow(throwException);
-    EXPECT_FALSE(button->Interactable);
+    EXPECT_FALSE(button->_button->interactable());
     ASSERT_TRUE(TickUntil(click));
     EXPECT_EQ(click.IsCompletedSuccessfully(), !throwException);
     if (throwException) {
       EXPECT_EQ(platform::ExceptionToString(click.Exception()), "TaskCanceledException: Request was cancelled automatically");
     }
-    EXPECT_TRUE(button->Interactable);
+    EXPECT_TRUE(button->_button->interactable());
   }
   Strings lines;
   for (const auto& error : Errors())
@@ -444,12 +451,12 @@ TEST_F(FreeChestPresenterTest, WhenTwoOffersPicturesLoadTogetherTheNewestOneShow
   Start(1000, Prices{{AdPrice}});
   model->Setup(2, 2000, Prices{{AdPrice}});
   ASSERT_EQ(sprites->requests, (Strings{"sprite_Silver 0", "sprite_Iron 0"}));
-  EXPECT_FALSE(button->Shown);
+  EXPECT_FALSE(Shown());
   sprites->held[1]->TrySetResult();
   sprites->held[0]->TrySetResult();
-  ASSERT_TRUE(button->ChestSprite);
-  EXPECT_EQ(button->ChestSprite->name(), "sprite_Iron");
-  EXPECT_TRUE(button->Shown);
+  ASSERT_TRUE(button->_chestImage->sprite());
+  EXPECT_EQ(button->_chestImage->sprite()->name(), "sprite_Iron");
+  EXPECT_TRUE(Shown());
 }
 
 }  // namespace

@@ -9,16 +9,16 @@
 #include "game/player_state/user_inventory.h"
 #include "game/services/dynamic_assets/sprite_providers.h"
 #include "game/services/localisation/localisation_data_provider.h"
-#include "game/stand_ins/hub_scene_services.h"
 #include "game/state_machine/fishing_game_states.h"
 #include "game/ui/fishing_game_popups_navigator.h"
+#include "game/ui/main_screen/free_chest_timer_button_view.h"
 #include "game/ui/popup_ids.h"
 #include "game/ui/view_controllers.h"
 #include "libs/foundation/custom_date.h"
 #include "libs/foundation/log.h"
 #include "platform/di/di_container.h"
 
-ORV_DI_DEFINE_CONSTRUCTION(::game::features::chests::FreeChestPresenter, ::game::features::chests::FreeChestModel, ::game::stand_ins::FreeChestTimerButtonView, ::game::services::localisation::LocalisationDataProvider, ::game::ui::IQbPopupNavigator, ::game::services::dynamic_assets::ChestSpriteProvider, ::game::player_state::IUserInventoryReader);
+ORV_DI_DEFINE_CONSTRUCTION(::game::features::chests::FreeChestPresenter, ::game::features::chests::FreeChestModel, ::game::ui::FreeChestTimerButtonView, ::game::services::localisation::LocalisationDataProvider, ::game::ui::IQbPopupNavigator, ::game::services::dynamic_assets::ChestSpriteProvider, ::game::player_state::IUserInventoryReader);
 
 namespace game::features::chests {
 
@@ -27,7 +27,7 @@ using Orvendal::Common::CustomDate;
 using Orvendal::Logger::Log;
 using services::dynamic_assets::ChestVariation;
 
-FreeChestPresenter::FreeChestPresenter(std::shared_ptr<FreeChestModel> model, std::shared_ptr<stand_ins::FreeChestTimerButtonView> button,
+FreeChestPresenter::FreeChestPresenter(std::shared_ptr<FreeChestModel> model, std::shared_ptr<ui::FreeChestTimerButtonView> button,
                                        std::shared_ptr<services::localisation::LocalisationDataProvider> localisation,
                                        std::shared_ptr<ui::IQbPopupNavigator> popupNavigator,
                                        std::shared_ptr<services::dynamic_assets::ChestSpriteProvider> chestSpriteProvider,
@@ -93,7 +93,7 @@ void FreeChestPresenter::Tick() {
   SetIsChestReadyToOpen(ready);
   _button->SetChestReadyToOpen(ready);
   _chestData->State = ready ? ps::ChestState::ReadyToOpen : ps::ChestState::Waiting;
-  if (_button->Shown) _button->SetTimerText(ready ? _localisation->GetLocalisedKey("FREE") : std::string());
+  if (_button->gameObject().activeSelf()) _button->SetTimerText(ready ? _localisation->GetLocalisedKey("FREE") : std::string());
   if (_isChestPopupShowed && _chestPopupController) DrawPopup();
 }
 

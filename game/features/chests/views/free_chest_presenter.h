@@ -28,10 +28,8 @@ class LocalisationDataProvider;
 namespace game::services::dynamic_assets {
 class ChestSpriteProvider;
 }
-namespace game::stand_ins {
-class FreeChestTimerButtonView;
-}
 namespace game::ui {
+class FreeChestTimerButtonView;
 class IPopup;
 class IQbPopupNavigator;
 }  // namespace game::ui
@@ -50,7 +48,7 @@ class FreeChestPresenter final : public ui::IFreeChestPresenter,
   using Interfaces = platform::di::Contracts<ui::IFreeChestPresenter, platform::di::IInitializable, platform::di::ITickable,
                                              platform::IDisposable>;
 
-  FreeChestPresenter(std::shared_ptr<FreeChestModel> model, std::shared_ptr<stand_ins::FreeChestTimerButtonView> button,
+  FreeChestPresenter(std::shared_ptr<FreeChestModel> model, std::shared_ptr<ui::FreeChestTimerButtonView> button,
                      std::shared_ptr<services::localisation::LocalisationDataProvider> localisation,
                      std::shared_ptr<ui::IQbPopupNavigator> popupNavigator,
                      std::shared_ptr<services::dynamic_assets::ChestSpriteProvider> chestSpriteProvider,
@@ -87,7 +85,7 @@ class FreeChestPresenter final : public ui::IFreeChestPresenter,
   void DropPopupSubscriptions();
 
   std::shared_ptr<FreeChestModel> _model;
-  std::shared_ptr<stand_ins::FreeChestTimerButtonView> _button;
+  std::shared_ptr<ui::FreeChestTimerButtonView> _button;
   std::shared_ptr<services::localisation::LocalisationDataProvider> _localisation;
   std::shared_ptr<ui::IQbPopupNavigator> _popupNavigator;
   std::shared_ptr<services::dynamic_assets::ChestSpriteProvider> _chestSpriteProvider;

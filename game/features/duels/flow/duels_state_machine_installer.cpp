@@ -40,7 +40,7 @@
 #include "game/services/app_services/vibration_system.h"
 #include "game/services/balancing/game_balancing_provider.h"
 #include "game/services/localisation/localisation_data_provider.h"
-#include "game/stand_ins/system_popups_services.h"
+#include "game/ui/system_popups/server_response_loader.h"
 #include "game/state_machine/duel_state_machine.h"
 #include "game/state_machine/fishing_game_state_machine.h"
 #include "game/ui/chest_slots_faces.h"

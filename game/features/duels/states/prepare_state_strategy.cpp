@@ -8,7 +8,7 @@
 #include "game/networking/game_session_system.h"
 #include "game/player_state/currency_accounting.h"
 #include "game/player_state/duel_state_model.h"
-#include "game/stand_ins/system_popups_services.h"
+#include "game/ui/system_popups/server_response_loader.h"
 #include "game/ui/duel_faces.h"
 #include "libs/foundation/custom_date.h"
 #include "libs/foundation/log.h"
@@ -24,7 +24,7 @@ PrepareStateStrategy::PrepareStateStrategy(std::shared_ptr<DuelManager> duelMana
                                            std::shared_ptr<player_state::DuelStateModel> duelStateModel,
                                            std::shared_ptr<ui::IAvatarProvider> avatarProvider,
                                            std::shared_ptr<ui::IFlagProvider> flagProvider,
-                                           std::shared_ptr<stand_ins::ServerResponseLoaderPresenter> serverResponseLoader,
+                                           std::shared_ptr<ui::ServerResponseLoaderPresenter> serverResponseLoader,
                                            std::shared_ptr<Quellbay::Utils::CoroutineManager> coroutineManager,
                                            std::shared_ptr<fishing::MixedAudioSystem> mixedAudioSystem,
                                            std::shared_ptr<player_state::ICoreGameCurrencyAccountingModel> currencyAccounting,

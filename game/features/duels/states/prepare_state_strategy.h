@@ -24,12 +24,10 @@ namespace game::player_state {
 class DuelStateModel;
 class ICoreGameCurrencyAccountingModel;
 }  // namespace game::player_state
-namespace game::stand_ins {
-class ServerResponseLoaderPresenter;
-}
 namespace game::ui {
 class IAvatarProvider;
 class IFlagProvider;
+class ServerResponseLoaderPresenter;
 }  // namespace game::ui
 
 namespace game::features::duels {
@@ -41,12 +39,12 @@ class PrepareStateStrategy final : public state_machine::BaseGameState<PrepareSt
   static constexpr const char* LogPrefix = "[Duel]";
   using Dependencies =
       platform::di::Deps<DuelManager, player_state::DuelStateModel, ui::IAvatarProvider, ui::IFlagProvider,
-                         stand_ins::ServerResponseLoaderPresenter, Quellbay::Utils::CoroutineManager, fishing::MixedAudioSystem,
+                         ui::ServerResponseLoaderPresenter, Quellbay::Utils::CoroutineManager, fishing::MixedAudioSystem,
                          player_state::ICoreGameCurrencyAccountingModel, networking::IGameSessionSystem>;
 
   PrepareStateStrategy(std::shared_ptr<DuelManager> duelManager, std::shared_ptr<player_state::DuelStateModel> duelStateModel,
                        std::shared_ptr<ui::IAvatarProvider> avatarProvider, std::shared_ptr<ui::IFlagProvider> flagProvider,
-                       std::shared_ptr<stand_ins::ServerResponseLoaderPresenter> serverResponseLoader,
+                       std::shared_ptr<ui::ServerResponseLoaderPresenter> serverResponseLoader,
                        std::shared_ptr<Quellbay::Utils::CoroutineManager> coroutineManager,
                        std::shared_ptr<fishing::MixedAudioSystem> mixedAudioSystem,
                        std::shared_ptr<player_state::ICoreGameCurrencyAccountingModel> currencyAccounting,
@@ -66,7 +64,7 @@ class PrepareStateStrategy final : public state_machine::BaseGameState<PrepareSt
   const std::shared_ptr<player_state::DuelStateModel> _duelStateModel;
   const std::shared_ptr<ui::IAvatarProvider> _avatarProvider;
   const std::shared_ptr<ui::IFlagProvider> _flagProvider;
-  const std::shared_ptr<stand_ins::ServerResponseLoaderPresenter> _serverResponseLoader;
+  const std::shared_ptr<ui::ServerResponseLoaderPresenter> _serverResponseLoader;
   const std::shared_ptr<Quellbay::Utils::CoroutineManager> _coroutineManager;
   const std::shared_ptr<fishing::MixedAudioSystem> _mixedAudioSystem;
   const std::shared_ptr<player_state::ICoreGameCurrencyAccountingModel> _currencyAccounting;

@@ -338,7 +338,7 @@ TEST_F(LureSelection, TheStatesBeforeTheDuelAreMadeByTheContainer) {
   container->Bind<player_state::DuelStateModel>().FromInstance(duel);
   container->Bind<ui::IAvatarProvider>().FromInstance(sprites);
   container->Bind<ui::IFlagProvider>().FromInstance(sprites);
-  container->Bind<stand_ins::ServerResponseLoaderPresenter>().FromInstance(loader);
+  container->Bind<ui::ServerResponseLoaderPresenter>().FromInstance(loader.presenter);
   container->Bind<Quellbay::Utils::CoroutineManager>().FromInstance(routines);
   container->Bind<fishing::MixedAudioSystem>().FromInstance(audio);
   container->Bind<player_state::ICoreGameCurrencyAccountingModel>().FromInstance(accounting);

@@ -38,7 +38,7 @@ namespace Enums = ::Common::Base::Types::Enums;
 class PrepareState : public StatesBeforeTheDuelTest {
  protected:
   void StartState() {
-    strategy = std::make_shared<PrepareStateStrategy>(manager, duel, sprites, sprites, loader, routines, audio, accounting, session);
+    strategy = std::make_shared<PrepareStateStrategy>(manager, duel, sprites, sprites, loader.presenter, routines, audio, accounting, session);
     strategy->Start(RecordingCallbacks<PrepareStateCallbacks>(calls));
   }
   // The start-up's open duel: 60 s long, 20 s of them gone at 1000, so it
@@ -68,16 +68,16 @@ class PrepareState : public StatesBeforeTheDuelTest {
 TEST_F(PrepareState, TheLoaderStaysUpUntilBothSpriteSetsHaveLoaded) {
   StartState();
   EXPECT_EQ(*calls, (Strings{"StartDuelSetup", "Preload", "Preload"}));
-  EXPECT_TRUE(loader->Wanted);
+  EXPECT_TRUE(loader.presenter->IsServerResponseLoaderShowed());
   sprites->released = 1;
   Pass(0.5);
   EXPECT_EQ(sprites->ended, 1);
-  EXPECT_TRUE(loader->Wanted);
+  EXPECT_TRUE(loader.presenter->IsServerResponseLoaderShowed());
   EXPECT_FALSE(Left());
   sprites->released = 2;
   Pass(0.2);
-  EXPECT_FALSE(loader->Wanted);
-  EXPECT_EQ(loader->Calls, (Strings{"ServerResponseLoaderShow", "ServerResponseLoaderHide"}));
+  EXPECT_FALSE(loader.presenter->IsServerResponseLoaderShowed());
+  EXPECT_EQ(loader.view->Calls, (Strings{"Show", "Hide"}));
   EXPECT_EQ(calls->back(), "DuelPrepared");
 }
 
@@ -127,7 +127,7 @@ TEST_P(WherePreparationSendsADuel, AfterTheSpritesHaveLoaded) {
     EXPECT_EQ(calls->back(), c.exit);
   }
   EXPECT_EQ(Sends(), c.sends);
-  EXPECT_FALSE(loader->Wanted);
+  EXPECT_FALSE(loader.presenter->IsServerResponseLoaderShowed());
   // The rewards with the rank change are booked once.
   EXPECT_EQ(Count("OnDuelFinished 2"), c.finished ? 1 : 0);
   EXPECT_EQ(duel->LostScreenShouldBeSkipped, c.finished);
@@ -164,8 +164,12 @@ TEST_F(PrepareState, AResumedDuelFinishedPastItsTimeShowsTheLoaderAgainWhileItFi
   ClockAt(1050);
   sprites->released = 2;
   ASSERT_TRUE(PassUntil([&] { return Called("SkipToResult"); }, 5));
-  EXPECT_EQ(loader->Calls,
-            (Strings{"ServerResponseLoaderShow", "ServerResponseLoaderHide", "ServerResponseLoaderShow", "ServerResponseLoaderHide"}));
+  // The finish asks for the loader within the frame of the preload's hide,
+  // so it stays up without a gap.
+  EXPECT_EQ(loader.view->Calls, (Strings{"Show", "Show"}));
+  EXPECT_FALSE(loader.presenter->IsServerResponseLoaderShowed());
+  Pass(0.1);
+  EXPECT_FALSE(loader.Blocking());
   EXPECT_FALSE(duel->LastDuelWasNotFinished);
 }
 

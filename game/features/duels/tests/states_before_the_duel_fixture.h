@@ -21,9 +21,9 @@
 #include "game/player_state/cards/cards_faces.h"
 #include "game/player_state/currency_accounting.h"
 #include "game/services/app_services/testing/recording_vibration_system.h"
-#include "game/stand_ins/system_popups_services.h"
 #include "game/ui/duel_faces.h"
 #include "game/ui/scene_mono_controller.h"
+#include "game/ui/testing/server_response_loader_rig.h"
 
 namespace Quellbay::Utils {
 class CoroutineManager;
@@ -264,7 +264,7 @@ class StatesBeforeTheDuelTest : public DuelSessionTest {
   std::shared_ptr<services::app_services::testing::RecordingVibrationSystem> vibrations = LoggedVibrations(calls);
   std::shared_ptr<RecordingCurrencyAccounting> accounting = std::make_shared<RecordingCurrencyAccounting>(calls);
   std::shared_ptr<HeldSpritePreload> sprites = std::make_shared<HeldSpritePreload>(calls);
-  std::shared_ptr<stand_ins::ServerResponseLoaderPresenter> loader = std::make_shared<stand_ins::ServerResponseLoaderPresenter>(nullptr);
+  ui::testing::ServerResponseLoaderRig loader;
   std::shared_ptr<CardsByLure> cards = std::make_shared<CardsByLure>();
   std::shared_ptr<player_state::ItemConsts> itemConsts;
   std::shared_ptr<player_state::PlayerStateModel> playerState;

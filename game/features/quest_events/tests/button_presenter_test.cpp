@@ -49,7 +49,6 @@ namespace {
 
 namespace pa = platform::async;
 namespace da = services::dynamic_assets;
-namespace si = stand_ins;
 using platform::TimeSpan;
 using Sprite = platform::engine::Sprite;
 using SpritePtr = std::shared_ptr<Sprite>;

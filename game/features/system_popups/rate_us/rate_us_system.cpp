@@ -5,6 +5,7 @@
 #include "game/networking/networking_error_handling_service.h"
 #include "game/player_state/user_inventory.h"
 #include "game/ui/view_entry_systems.h"
+#include "libs/game_utils/app_events_data.h"
 #include "platform/async/frame_awaitables.h"
 #include "platform/sdk/store_review.h"
 #include "platform/sdk/url_opener.h"
@@ -21,10 +22,20 @@ void OpenStorePage() { platform::sdk::UrlOpener::OpenURL(networking::NetworkingE
 
 RateUsSystem::RateUsSystem(std::shared_ptr<RateUsData> rateUsData, std::shared_ptr<ui::RateUsViewEntrySystem> rateUsViewEntrySystem,
                            const std::shared_ptr<player_state::UserInventory>& userInventory,
-                           std::shared_ptr<networking::LocalPreferences> preferences)
+                           std::shared_ptr<networking::LocalPreferences> preferences,
+                           const std::shared_ptr<startup::AppEventsData>& appEventsData)
     : _rateUsData(std::move(rateUsData)),
       _rateUsViewEntrySystem(std::move(rateUsViewEntrySystem)),
       _preferences(std::move(preferences)) {
+  appEventsData->OnInventorySynced.SubscribeOrCall(
+      [this, alive = std::weak_ptr<char>(_alive), inventory = std::weak_ptr(userInventory)] {
+        const auto held = inventory.lock();
+        if (!alive.expired() && held) StartCountdown(held);
+      },
+      true);
+}
+
+void RateUsSystem::StartCountdown(const std::shared_ptr<player_state::UserInventory>& userInventory) {
   if (_preferences->Plain().GetInt(PREFS_RATE_US_SHOWN, 0) != 0) {
     _rateUsData->RateUsShown();
     return;
@@ -46,6 +57,7 @@ RateUsSystem::RateUsSystem(std::shared_ptr<RateUsData> rateUsData, std::shared_p
 RateUsSystem::~RateUsSystem() { Dispose(); }
 
 void RateUsSystem::Dispose() {
+  _alive.reset();
   for (auto& subscription : std::exchange(_subscriptions, {}))
     if (subscription) subscription->Dispose();
 }

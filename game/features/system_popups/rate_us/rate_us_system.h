@@ -4,6 +4,9 @@
 // 4 rounds, and after 4 more for anyone past that. Rating runs the store's
 // in-app review; only a review flow run to its end is remembered across runs
 // (the preference "RateUsShown"), a skip ends the prompt for this run only.
+// The countdown starts once the start-up data has reached the inventory: the
+// system is made before the sign-in, and the total the server keeps would
+// otherwise arrive as one change of a counter read as empty.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -14,6 +17,9 @@
 
 namespace game::networking {
 class LocalPreferences;
+}
+namespace game::startup {
+class AppEventsData;
 }
 namespace game::player_state {
 class UserInventory;
@@ -40,12 +46,14 @@ class RateUsSystem final : public IRateUsSystem, public platform::IDisposable {
   // Rounds a player plays before the prompt, counted from the first round or from this run's start.
   static constexpr int32_t FishingBeforeShowRateUs = 4;
 
-  using Dependencies = platform::di::Deps<RateUsData, ui::RateUsViewEntrySystem, player_state::UserInventory, networking::LocalPreferences>;
+  using Dependencies = platform::di::Deps<RateUsData, ui::RateUsViewEntrySystem, player_state::UserInventory, networking::LocalPreferences,
+                                          startup::AppEventsData>;
   using Interfaces = platform::di::Contracts<IRateUsSystem, platform::IDisposable>;
 
   RateUsSystem(std::shared_ptr<RateUsData> rateUsData, std::shared_ptr<ui::RateUsViewEntrySystem> rateUsViewEntrySystem,
                const std::shared_ptr<player_state::UserInventory>& userInventory,
-               std::shared_ptr<networking::LocalPreferences> preferences);
+               std::shared_ptr<networking::LocalPreferences> preferences,
+               const std::shared_ptr<startup::AppEventsData>& appEventsData);
   ~RateUsSystem() override;
   RateUsSystem(const RateUsSystem&) = delete;
   RateUsSystem& operator=(const RateUsSystem&) = delete;
@@ -60,12 +68,15 @@ class RateUsSystem final : public IRateUsSystem, public platform::IDisposable {
   static platform::async::Task<bool> ReviewFlowAsync(std::shared_ptr<RateUsData> rateUsData,
                                                      std::shared_ptr<ui::RateUsViewEntrySystem> rateUsViewEntrySystem,
                                                      std::shared_ptr<networking::LocalPreferences> preferences);
+  // Reads the stored flag and the player's total and starts the countdown.
+  void StartCountdown(const std::shared_ptr<player_state::UserInventory>& userInventory);
   void OnFishingCounted();
 
   std::shared_ptr<RateUsData> _rateUsData;
   std::shared_ptr<ui::RateUsViewEntrySystem> _rateUsViewEntrySystem;
   std::shared_ptr<networking::LocalPreferences> _preferences;
   std::vector<platform::DisposablePtr> _subscriptions;
+  std::shared_ptr<char> _alive = std::make_shared<char>();
 };
 
 }  // namespace game::features::system_popups

@@ -12,6 +12,7 @@
 #include "game/networking/networking_error_handling_service.h"
 #include "game/player_state/user_inventory.h"
 #include "game/ui/view_entry_systems.h"
+#include "libs/game_utils/app_events_data.h"
 #include "platform/sdk/store_review.h"
 #include "platform/sdk/url_opener.h"
 
@@ -23,16 +24,20 @@ using platform::sdk::StoreReviewErrorCode;
 class RateUsCountdown : public testing::SystemPopupsTest {
  protected:
   RateUsCountdown() { StartRun(0); }
-  // One run of the game over the device's preferences, the player having played `total` rounds.
+  // One run of the game over the device's preferences, the player having
+  // played `total` rounds: as the composition makes it, the system comes
+  // first, then the start-up data fills the inventory.
   void StartRun(int32_t total) {
     if (system) system->Dispose();
     inventory = MakeInventory();
-    SetFishingTotal(*inventory, total);
-    engine.Step();
     data = std::make_shared<RateUsData>();
     entry = std::make_shared<ui::RateUsViewEntryData>();
     entrySystem = std::make_shared<ui::RateUsViewEntrySystem>(entry);
-    system = std::make_shared<RateUsSystem>(data, entrySystem, inventory, preferences);
+    runEvents = std::make_shared<startup::AppEventsData>();
+    system = std::make_shared<RateUsSystem>(data, entrySystem, inventory, preferences, runEvents);
+    SetFishingTotal(*inventory, total);
+    engine.Step();
+    runEvents->OnInventorySynced.Trigger();
   }
   void PlayRound(int32_t step = 1) {
     SetFishingTotal(*inventory, inventory->GetFishingTotalCount() + step);
@@ -66,6 +71,7 @@ class RateUsCountdown : public testing::SystemPopupsTest {
   std::shared_ptr<RateUsData> data;
   std::shared_ptr<ui::RateUsViewEntryData> entry;
   std::shared_ptr<ui::RateUsViewEntrySystem> entrySystem;
+  std::shared_ptr<startup::AppEventsData> runEvents;
   std::shared_ptr<RateUsSystem> system;
 };
 

@@ -104,12 +104,14 @@ class RateUsScene : public RateUsPopup {
     project->BindInterfacesAndSelfTo<RateUsData>().AsSingle();
     BindInventory(*project, inventory);
     project->Bind<networking::LocalPreferences>().FromInstance(preferences);
+    project->Bind<startup::AppEventsData>().FromInstance(appEvents);
     project->BindInterfacesAndSelfTo<RateUsSystem>().AsSingle().NonLazy();
     project->Bind<networking::GameSessionData>().AsSingle();
     auto pool = platform::engine::GameObject::Create("Pool");
     objects.push_back(pool);
     project->Bind<platform::engine::Transform>().WithId("Pool").FromInstance(platform::engine::SharedOf(pool->transform()));
     project->ResolveRoots();
+    appEvents->OnInventorySynced.Trigger();
     auto installers = platform::engine::GameObject::Create("Installers");
     objects.push_back(installers);
     auto installer = installers->AddComponent<RateUsViewInstaller>();

@@ -22,7 +22,6 @@
 #include "game/player_state/fishing_state_model.h"
 #include "game/stand_ins/developer_tools_services.h"
 #include "game/player_state/duel_participants.h"
-#include "game/stand_ins/hub_scene_services.h"
 #include "game/state_machine/fishing_model.h"
 #include "game/ui/screen_alert_service.h"
 #include "libs/game_utils/coroutine_manager.h"

@@ -116,6 +116,11 @@ TEST_F(ItemModelsTest, LureUpgradeGoldenParametersAndValues) {
   EXPECT_EQ(parameters[10], TextParam("equiped_items", R"({"L12":3})"));
 }
 
+TEST_F(ItemModelsTest, AnUpgradeOnNoKnownScreenSendsAMissingSource) {
+  auto model = upgrades.Create(*player_state::testing::MakeLureCard(21, 5), std::nullopt, ItemType::Lure);
+  EXPECT_EQ(model->GetParameters()[6], TextParam("source", std::nullopt));
+}
+
 TEST_F(ItemModelsTest, ChestOpeningCompletedGoldenParametersAndValues) {
   platform::ScopedDeviceClock clockScope{std::make_shared<platform::FakeDeviceClock>()};
   player_state::ChestData chest(2, 31);
