@@ -377,6 +377,9 @@ int RunClient(ClientOptions options, ClientFrames& frames, std::shared_ptr<platf
       << "data dir: " << options.dataDir << "\n";
   const int code = Play(options, frames, output);
   frames.End();
+  // As the engine does on quit: what the game wrote and never saved itself
+  // (the onboarding steps already sent among it) outlives the run.
+  platform::storage::PreferencesHolder::Current().Save();
   localServer.reset();
   return code;
 }

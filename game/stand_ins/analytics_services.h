@@ -15,43 +15,11 @@
 namespace game::stand_ins {
 
 // Analytics.
-class FirstUserFlowEventsInstaller final : public platform::di::Installer {
- public:
-  void InstallBindings() override {}
-};
-class DailyChallengeEventsInstaller final : public platform::di::Installer {
- public:
-  void InstallBindings() override {}
-};
-class CollectionEventsInstaller final : public platform::di::Installer {
- public:
-  void InstallBindings() override {}
-};
 class LureMenuEventsInstaller final : public platform::di::Installer {
  public:
   void InstallBindings() override {}
 };
-class SurveysInstaller final : public platform::di::Installer {
- public:
-  void InstallBindings() override {}
-};
 class LocationEventsInstaller final : public platform::di::Installer {
- public:
-  void InstallBindings() override {}
-};
-class CurrencyEventsInstaller final : public platform::di::Installer {
- public:
-  void InstallBindings() override {}
-};
-class QuestEventsAnalyticsInstaller final : public platform::di::Installer {
- public:
-  void InstallBindings() override {}
-};
-class ChampionshipAnalyticsInstaller final : public platform::di::Installer {
- public:
-  void InstallBindings() override {}
-};
-class AdvertisementAnalyticsInstaller final : public platform::di::Installer {
  public:
   void InstallBindings() override {}
 };

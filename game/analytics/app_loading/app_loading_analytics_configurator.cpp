@@ -77,8 +77,10 @@ AppLoadingAnalyticsConfigurator::~AppLoadingAnalyticsConfigurator() {
 template <class Factory>
 void AppLoadingAnalyticsConfigurator::ReportOnce(Quellbay::Utils::Tracking::SmartOneShotAction& milestone, std::shared_ptr<Factory> factory) {
   std::weak_ptr<bool> alive = _alive;
-  milestone.SubscribeOrCall([this, alive, factory = std::move(factory)] {
-    if (alive.lock()) _analyticsService->FireEvent(*factory->Create());
+  Factory* const raw = factory.get();
+  _milestoneFactories.push_back(std::move(factory));
+  milestone.SubscribeOrCall([this, alive, raw] {
+    if (alive.lock()) _analyticsService->FireEvent(*raw->Create());
   }, true);
 }
 

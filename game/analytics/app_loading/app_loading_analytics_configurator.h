@@ -7,6 +7,7 @@
 // When the player presses Play it drops what could still fire more than
 // once. Main thread.
 #include <memory>
+#include <vector>
 #include <string_view>
 
 #include "game/services/analytics/app_loading_event_models.h"
@@ -81,6 +82,9 @@ class AppLoadingAnalyticsConfigurator final {
   const std::shared_ptr<services::analytics::UIGameEnteredAnalyticModel::Factory> _uiGameEnteredFactory;
   const std::shared_ptr<services::analytics::StorageInitializedUserPropertyAnalyticModel::Factory> _storageInitializedFactory;
 
+  // The milestones' factories: held here, not in the latched handlers, which
+  // the application's event hub keeps and whose factories reach back to it.
+  std::vector<std::shared_ptr<void>> _milestoneFactories;
   platform::DisposablePtr _initialStateSubscription;
   // What the end of the start-up flow ends.
   platform::CompositeDisposable _subscriptions;

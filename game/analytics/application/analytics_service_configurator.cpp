@@ -103,8 +103,10 @@ template <class Factory>
 void AnalyticsServiceConfigurator::ReportFirstPhase(Quellbay::Utils::Tracking::SmartStartEndAction& phase,
                                                     std::shared_ptr<Factory> factory) {
   std::weak_ptr<bool> alive = _alive;
-  phase.SubscribeOrCall([this, alive, factory = std::move(factory)](bool completed) {
-    if (alive.lock()) _analyticsService->FireEvent(*factory->Create(completed));
+  Factory* const raw = factory.get();
+  _phaseFactories.push_back(std::move(factory));
+  phase.SubscribeOrCall([this, alive, raw](bool completed) {
+    if (alive.lock()) _analyticsService->FireEvent(*raw->Create(completed));
   }, true);
 }
 

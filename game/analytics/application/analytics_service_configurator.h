@@ -11,6 +11,7 @@
 // Main thread.
 #include <cstdint>
 #include <memory>
+#include <vector>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -180,6 +181,9 @@ class AnalyticsServiceConfigurator final {
   platform::CompositeDisposable _gameplaySubscriptions;
   // The phases keep the handlers they have not called yet; those look here
   // first, so one that outlives this object does nothing.
+  // The first load's phase factories: held here, not in the latched handlers,
+  // which the application's event hub keeps and whose factories reach back to it.
+  std::vector<std::shared_ptr<void>> _phaseFactories;
   std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 

@@ -5,12 +5,14 @@
 
 #include "game/services/analytics/app_loading_event_models.h"
 #include "game/services/analytics/app_update_event_model.h"
+#include "game/services/analytics/collection_event_models.h"
 #include "game/services/analytics/deep_link_event_model.h"
 #include "game/services/analytics/development_log.h"
 #include "game/services/analytics/duel_event_models.h"
 #include "game/services/analytics/economy_event_models.h"
 #include "game/services/analytics/fishing_event_models.h"
 #include "game/services/analytics/item_event_models.h"
+#include "game/services/analytics/quest_event_models.h"
 #include "libs/foundation/log.h"
 #include "platform/engine/log_console.h"
 #include "platform/sdk/analytics_sdk.h"
@@ -60,8 +62,14 @@ AnalyticsSdkProvider::AnalyticsSdkProvider(std::shared_ptr<platform::di::SignalB
   Forward<DuelResultAnalyticsModel>();
   Forward<DuelStartAnalyticsModel>();
   Forward<ItemUpgradeAnalyticModel>();
+  // The location models join here with the location family.
+  Forward<CollectionRewardAnalyticModel>();
+  Forward<CollectionFishRewardClaimAnalyticModel>();
   Forward<ChestOpenEndAnalyticModel>();
   Forward<ChestRewardReceivedAnalyticModel>();
+  Forward<QuestEventsStartAnalyticsModel>();
+  Forward<QuestEventsRewardEventAnalyticsModel>();
+  Forward<QuestEventsQuestProgressAnalyticsModel>();
   Forward<AppUpdateAnalyticModel>();
   Forward<DeepLinkReceivedModel>();
 }

@@ -28,6 +28,14 @@
 #include "game/ui/activatables/activatable_tracker_service.h"
 #include "game/stand_ins/analytics_services.h"
 #include "game/analytics/app_loading/app_loading_analytics_configurator.h"
+#include "game/analytics/collections/collection_events_installer.h"
+#include "game/analytics/first_user_flow/first_user_flow_events_installer.h"
+#include "game/analytics/quest_events/quest_events_analytics_installer.h"
+#include "game/analytics/records/advertisement_analytics.h"
+#include "game/analytics/records/championship_analytics.h"
+#include "game/analytics/records/currency_events.h"
+#include "game/analytics/records/daily_challenge_events.h"
+#include "game/analytics/surveys/surveys_installer.h"
 #include "game/analytics/application/analytics_service_configurator.h"
 #include "game/analytics/screen_flow/player_screen_flow_manager.h"
 #include "game/features/chests/chests_service.h"
@@ -43,6 +51,7 @@ namespace game::startup {
 namespace di = platform::di;
 namespace si = game::stand_ins;
 namespace an = game::services::analytics;
+namespace ga = game::analytics;
 
 namespace {
 
@@ -68,17 +77,17 @@ void BindPhaseFactories(di::DiContainer& container) {
 
 void AnalyticsInstaller::InstallBindings() {
   auto& container = Container();
-  container.Install<si::FirstUserFlowEventsInstaller>();
-  container.Install<si::DailyChallengeEventsInstaller>();
-  container.Install<si::CollectionEventsInstaller>();
+  container.Install<ga::first_user_flow::FirstUserFlowEventsInstaller>();
+  container.Install<ga::records::DailyChallengeEventsInstaller>();
+  container.Install<ga::collections::CollectionEventsInstaller>();
   container.Install<si::LureMenuEventsInstaller>();
-  container.Install<si::SurveysInstaller>();
+  container.Install<ga::surveys::SurveysInstaller>();
   container.Install<si::LocationEventsInstaller>();
-  container.Install<si::CurrencyEventsInstaller>();
+  container.Install<ga::records::CurrencyEventsInstaller>();
   container.Install<game::services::app_services::AppUpdateEventsInstaller>();
-  container.Install<si::QuestEventsAnalyticsInstaller>();
-  container.Install<si::ChampionshipAnalyticsInstaller>();
-  container.Install<si::AdvertisementAnalyticsInstaller>();
+  container.Install<ga::quest_events::QuestEventsAnalyticsInstaller>();
+  container.Install<ga::records::ChampionshipAnalyticsInstaller>();
+  container.Install<ga::records::AdvertisementAnalyticsInstaller>();
 
   using namespace an;  // NOLINT: the event models are listed by their names.
   auto bus = container.Resolve<di::SignalBus>();
@@ -101,8 +110,6 @@ void AnalyticsInstaller::InstallBindings() {
                  LoadingStartedAnalyticModel, LoadingCompletedAnalyticModel, FishingStartAnalyticModel,
                  LevelUpgradeAnalyticsModel, VirtualCurrencyPaymentAnalyticsModel, CurrencyAccrualAnalyticsModel, LoginEvent,
                  CompleteRegistrationEvent, TutorialCompletionAnalyticsModel, InitiatedCheckoutEvent>(*bus);
-  // The first-user-flow family's own model, which the analytics provider forwards.
-  DeclareSignals<FirstUserFlowEventAnalyticModel>(*bus);
 
   BindFactories<LevelUpAnalyticsModel::Factory, DuelStartAnalyticsModel::Factory, ItemUpgradeAnalyticModel::Factory,
                 DuelResultAnalyticsModel::Factory, PlayButtonTapAnalyticModel::Factory,
