@@ -41,7 +41,64 @@
 #include "platform/engine/log_console.h"
 
 using GameSceneAnalyticsConfiguratorType = ::game::analytics::GameSceneAnalyticsConfigurator;
-ORV_DI_DEFINE_CONSTRUCTION(GameSceneAnalyticsConfiguratorType, ::game::startup::AppEventsData, ::game::services::performance::ISceneDestroyNotifier, ::game::services::analytics::AnalyticsService, ::game::player_state::PlayerStateModel, ::game::player_state::FishingStateModel, ::game::player_state::DuelStateModel, ::game::player_state::UserInventory, ::game::player_state::IGameBalancingProvider, ::game::services::balancing::IFishingProcessBalancingProvider, GameSceneAnalyticsConfiguratorType::StrategyId<::game::state_machine::ReadyToFishingStateCallbacks, ::game::fishing::strategy_ids::ReadyToFishing>, GameSceneAnalyticsConfiguratorType::StrategyId<::game::state_machine::BaitThrowingGameCallbacks, ::game::fishing::strategy_ids::BaitThrowing>, ::game::fishing::BaitThrowingGameAnalyticStrategy, GameSceneAnalyticsConfiguratorType::StrategyId<::game::state_machine::CastingStateCallbacks, ::game::fishing::strategy_ids::Casting>, GameSceneAnalyticsConfiguratorType::StrategyId<::game::state_machine::BasicStateCallbacks, ::game::fishing::strategy_ids::SuccessfulFishing>, ::game::fishing::UnsuccessfulFishingStrategy, ::game::fishing::SettingsPopupPresenter, ::game::fishing::ProfileScreenPresenter, ::game::fishing::FishingGameInterfaceController, ::game::features::shop::ShopInterfaceController, ::game::features::shop::OfferPackDetailsWindow, GameSceneAnalyticsConfiguratorType::StrategyId<::game::features::duels::MatchmakingStateCallbacks, "Matchmaking">, GameSceneAnalyticsConfiguratorType::StrategyId<::game::features::duels::LureSelectionStateCallbacks, "LuresSelection">, GameSceneAnalyticsConfiguratorType::StrategyId<::game::features::duels::DuelResultStateCallbacks, "DuelResult">, ::game::features::duels::DuelPopupService, ::game::features::chests::ChestsService, ::game::ui::ExpTutorialScreenController, ::game::ui::StarTutorialScreenController, ::game::ui::DuelTutorialScreenController, ::game::ui::IQbPopupService, ::game::features::collections::IFishDemonstrationView, ::game::features::collections::IFishCollectionsData, ::game::features::cards_menu::RodsMenuVData, ::game::analytics::LureMenuEventsData, ::game::analytics::collections::CollectionEventsData, ::game::analytics::PlayerScreenFlowManager, ::game::services::analytics::FishingStartAnalyticModel::Factory, ::game::services::analytics::FinishFishingAnalyticModel::Factory, ::game::services::analytics::RodThrowedAnalyticModel::Factory, ::game::services::analytics::RodHideUiAnalyticsModel::Factory, ::game::services::analytics::RodFavoriteAnalyticsModel::Factory, ::game::services::analytics::ShopOpenedAnalyticModel::Factory, ::game::services::analytics::OffersButtonAnalyticModel::Factory, ::game::services::analytics::ShopItemPreviewAnalyticModel::Factory, ::game::services::analytics::ShopTabOpenedAnalyticModel::Factory, ::game::services::analytics::GraphicsButtonTapAnalyticModel::Factory, ::game::services::analytics::MeasureTapAnalyticModel::Factory, ::game::services::analytics::MusicButtonTapAnalyticModel::Factory, ::game::services::analytics::SoundsButtonTapAnalyticModel::Factory, ::game::services::analytics::LockedAreaTappedAnalyticModel::Factory, ::game::services::analytics::FishModelSwipeAnalyticModel::Factory, ::game::services::analytics::FishInfoTapAnalyticModel::Factory)
+ORV_DI_DEFINE_CONSTRUCTION(
+    GameSceneAnalyticsConfiguratorType,
+    ::game::startup::AppEventsData,
+    ::game::services::performance::ISceneDestroyNotifier,
+    ::game::services::analytics::AnalyticsService,
+    ::game::player_state::PlayerStateModel,
+    ::game::player_state::FishingStateModel,
+    ::game::player_state::DuelStateModel,
+    ::game::player_state::UserInventory,
+    ::game::player_state::IGameBalancingProvider,
+    ::game::services::balancing::IFishingProcessBalancingProvider,
+    GameSceneAnalyticsConfiguratorType::StrategyId<::game::state_machine::ReadyToFishingStateCallbacks,
+                                                   ::game::fishing::strategy_ids::ReadyToFishing>,
+    GameSceneAnalyticsConfiguratorType::StrategyId<::game::state_machine::BaitThrowingGameCallbacks,
+                                                   ::game::fishing::strategy_ids::BaitThrowing>,
+    ::game::fishing::BaitThrowingGameAnalyticStrategy,
+    GameSceneAnalyticsConfiguratorType::StrategyId<::game::state_machine::CastingStateCallbacks,
+                                                   ::game::fishing::strategy_ids::Casting>,
+    GameSceneAnalyticsConfiguratorType::StrategyId<::game::state_machine::BasicStateCallbacks,
+                                                   ::game::fishing::strategy_ids::SuccessfulFishing>,
+    ::game::fishing::UnsuccessfulFishingStrategy,
+    ::game::fishing::SettingsPopupPresenter,
+    ::game::fishing::ProfileScreenPresenter,
+    ::game::fishing::FishingGameInterfaceController,
+    ::game::features::shop::ShopInterfaceController,
+    ::game::features::shop::OfferPackDetailsWindow,
+    GameSceneAnalyticsConfiguratorType::StrategyId<::game::features::duels::MatchmakingStateCallbacks, "Matchmaking">,
+    GameSceneAnalyticsConfiguratorType::StrategyId<::game::features::duels::LureSelectionStateCallbacks,
+                                                   "LuresSelection">,
+    GameSceneAnalyticsConfiguratorType::StrategyId<::game::features::duels::DuelResultStateCallbacks, "DuelResult">,
+    ::game::features::duels::DuelPopupService,
+    ::game::features::chests::ChestsService,
+    ::game::ui::ExpTutorialScreenController,
+    ::game::ui::StarTutorialScreenController,
+    ::game::ui::DuelTutorialScreenController,
+    ::game::ui::IQbPopupService,
+    ::game::features::collections::IFishDemonstrationView,
+    ::game::features::collections::IFishCollectionsData,
+    ::game::features::cards_menu::RodsMenuVData,
+    ::game::analytics::LureMenuEventsData,
+    ::game::analytics::collections::CollectionEventsData,
+    ::game::analytics::PlayerScreenFlowManager,
+    ::game::services::analytics::FishingStartAnalyticModel::Factory,
+    ::game::services::analytics::FinishFishingAnalyticModel::Factory,
+    ::game::services::analytics::RodThrowedAnalyticModel::Factory,
+    ::game::services::analytics::RodHideUiAnalyticsModel::Factory,
+    ::game::services::analytics::RodFavoriteAnalyticsModel::Factory,
+    ::game::services::analytics::ShopOpenedAnalyticModel::Factory,
+    ::game::services::analytics::OffersButtonAnalyticModel::Factory,
+    ::game::services::analytics::ShopItemPreviewAnalyticModel::Factory,
+    ::game::services::analytics::ShopTabOpenedAnalyticModel::Factory,
+    ::game::services::analytics::GraphicsButtonTapAnalyticModel::Factory,
+    ::game::services::analytics::MeasureTapAnalyticModel::Factory,
+    ::game::services::analytics::MusicButtonTapAnalyticModel::Factory,
+    ::game::services::analytics::SoundsButtonTapAnalyticModel::Factory,
+    ::game::services::analytics::LockedAreaTappedAnalyticModel::Factory,
+    ::game::services::analytics::FishModelSwipeAnalyticModel::Factory,
+    ::game::services::analytics::FishInfoTapAnalyticModel::Factory)
 
 namespace game::analytics {
 
@@ -261,7 +318,8 @@ void GameSceneAnalyticsConfigurator::OnLocationButtonPressed(int32_t areaId) {
   Fire(_c.lockedAreaTappedFactory->Create(static_cast<int16_t>(areaId)));
 }
 
-void GameSceneAnalyticsConfigurator::OnLuresMenuShown(const std::shared_ptr<features::cards_menu::LuresMenuView>& view) {
+void GameSceneAnalyticsConfigurator::OnLuresMenuShown(
+    const std::shared_ptr<features::cards_menu::LuresMenuView>& view) {
   NextScreen("lure_screen_" + std::to_string(_c.playerStateModel->CurrentLocation()));
   _c.lureMenuEventsData->AddShowLureMenuOpenEventData(_c.userInventory->GetCurrentLocation(), SourceScreenName());
   auto handlers = AttachTo(QuellbayPopups::LuresMenu);

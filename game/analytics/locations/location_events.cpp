@@ -36,8 +36,11 @@ void LocationEventsModel::FireLocationUnlockedEvent(int16_t unlockedLocation) {
 LocationEventsConfigurator::LocationEventsConfigurator(
     std::shared_ptr<LocationEventsModel> model, std::shared_ptr<player_state::ILocationsData> locationsData,
     std::shared_ptr<services::collection_rewards::ICollectionRewardsModel> collectionRewards)
-    : _model(std::move(model)), _locationsData(std::move(locationsData)), _collectionRewards(std::move(collectionRewards)) {
-  _subscriptions.Add(_locationsData->CurrentLocation().Subscribe([this](int16_t location) { OnLocationChanged(location); }));
+    : _model(std::move(model)),
+      _locationsData(std::move(locationsData)),
+      _collectionRewards(std::move(collectionRewards)) {
+  _subscriptions.Add(
+      _locationsData->CurrentLocation().Subscribe([this](int16_t location) { OnLocationChanged(location); }));
   _subscriptions.Add(_collectionRewards->OnStepRewardClaimed().Add(
       [this](int32_t /*stepId*/, const std::vector<::Common::Base::Types::Structs::ItemValue>& rewards) {
         for (const auto& reward : rewards) {

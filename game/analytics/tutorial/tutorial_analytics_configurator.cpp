@@ -12,18 +12,18 @@ namespace game::analytics {
 
 namespace {
 
-using Machine = state_machine::FishingGameStateMachine;
-using State = state_machine::FishingGameStates;
+using TutorialRoundMachine = state_machine::FishingGameStateMachine;
+using TutorialRoundState = state_machine::FishingGameStates;
 
 // The machine outlives the scene: each action comes off with its handle.
-platform::DisposablePtr AddTutorialEntryAction(const std::shared_ptr<Machine>& machine, State state,
-                                               platform::Action action) {
+platform::DisposablePtr AddTutorialEntryAction(const std::shared_ptr<TutorialRoundMachine>& machine,
+                                               TutorialRoundState state, platform::Action action) {
   machine->Configure(state).OnEntry(action);
   return platform::Disposable::Create([machine, state, action] { machine->Configure(state).RemoveOnEntry(action); });
 }
 
-platform::DisposablePtr AddTutorialExitAction(const std::shared_ptr<Machine>& machine, State state,
-                                              platform::Action action) {
+platform::DisposablePtr AddTutorialExitAction(const std::shared_ptr<TutorialRoundMachine>& machine,
+                                              TutorialRoundState state, platform::Action action) {
   machine->Configure(state).OnExit(action);
   return platform::Disposable::Create([machine, state, action] { machine->Configure(state).RemoveOnExit(action); });
 }
@@ -34,19 +34,20 @@ TutorialAnalyticsConfigurator::TutorialAnalyticsConfigurator(
     std::shared_ptr<services::performance::ISceneDestroyNotifier> sceneController,
     std::shared_ptr<services::analytics::AnalyticsService> analyticsService,
     std::shared_ptr<TutorialCastButtonTracker> tracker,
-    std::shared_ptr<player_state::TutorialStateModel> tutorialStateModel, std::shared_ptr<Machine> stateMachine,
-    std::shared_ptr<FishingFactory> fishingFactory)
+    std::shared_ptr<player_state::TutorialStateModel> tutorialStateModel,
+    std::shared_ptr<TutorialRoundMachine> stateMachine, std::shared_ptr<FishingFactory> fishingFactory)
     : _analyticsService(std::move(analyticsService)),
       _tracker(std::move(tracker)),
       _tutorialStateModel(std::move(tutorialStateModel)),
       _fishingFactory(std::move(fishingFactory)) {
+  using State = TutorialRoundState;
   _subscriptions.Add(sceneController->OnSceneDestroy().Add([this] { Dispose(); }));
-  _subscriptions.Add(
-      AddTutorialEntryAction(stateMachine, State::Pulling, platform::Action([this] { _tracker->StartTracking(); })));
-  _subscriptions.Add(
-      AddTutorialExitAction(stateMachine, State::Pulling, platform::Action([this] { _tracker->StopTracking(); })));
-  _subscriptions.Add(
-      AddTutorialExitAction(stateMachine, State::SuccessfulFishing, platform::Action([this] { FireTutorialFishing(); })));
+  _subscriptions.Add(AddTutorialEntryAction(stateMachine, State::Pulling,
+                                            platform::Action([this] { _tracker->StartTracking(); })));
+  _subscriptions.Add(AddTutorialExitAction(stateMachine, State::Pulling,
+                                           platform::Action([this] { _tracker->StopTracking(); })));
+  _subscriptions.Add(AddTutorialExitAction(stateMachine, State::SuccessfulFishing,
+                                           platform::Action([this] { FireTutorialFishing(); })));
   _subscriptions.Add(AddTutorialExitAction(stateMachine, State::UnsuccessfulFishing,
                                            platform::Action([this] { FireTutorialFishing(); })));
 }
