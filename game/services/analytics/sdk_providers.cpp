@@ -12,6 +12,7 @@
 #include "game/services/analytics/economy_event_models.h"
 #include "game/services/analytics/fishing_event_models.h"
 #include "game/services/analytics/item_event_models.h"
+#include "game/services/analytics/location_event_models.h"
 #include "game/services/analytics/quest_event_models.h"
 #include "libs/foundation/log.h"
 #include "platform/engine/log_console.h"
@@ -62,7 +63,8 @@ AnalyticsSdkProvider::AnalyticsSdkProvider(std::shared_ptr<platform::di::SignalB
   Forward<DuelResultAnalyticsModel>();
   Forward<DuelStartAnalyticsModel>();
   Forward<ItemUpgradeAnalyticModel>();
-  // The location models join here with the location family.
+  Forward<LocationUnlockedAnalyticModel>();
+  Forward<LocationChangedAnalyticModel>();
   Forward<CollectionRewardAnalyticModel>();
   Forward<CollectionFishRewardClaimAnalyticModel>();
   Forward<ChestOpenEndAnalyticModel>();

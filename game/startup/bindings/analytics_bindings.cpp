@@ -24,11 +24,14 @@
 #include "game/services/app_services/app_update_events.h"
 #include "game/services/location_loading/location_loading_strategy.h"
 #include "game/services/performance/performance_monitor.h"
-#include "game/stand_ins/analytics_scene_services.h"
 #include "game/ui/activatables/activatable_tracker_service.h"
-#include "game/stand_ins/analytics_services.h"
+#include "game/services/analytics/real_currency_payment_model.h"
 #include "game/analytics/app_loading/app_loading_analytics_configurator.h"
 #include "game/analytics/collections/collection_events_installer.h"
+#include "game/analytics/game_scene/game_scene_analytics_installer.h"
+#include "game/analytics/locations/location_events.h"
+#include "game/analytics/lure_menu/lure_menu_events.h"
+#include "game/analytics/tutorial/tutorial_analytic_models.h"
 #include "game/analytics/first_user_flow/first_user_flow_events_installer.h"
 #include "game/analytics/quest_events/quest_events_analytics_installer.h"
 #include "game/analytics/records/advertisement_analytics.h"
@@ -49,7 +52,6 @@
 namespace game::startup {
 
 namespace di = platform::di;
-namespace si = game::stand_ins;
 namespace an = game::services::analytics;
 namespace ga = game::analytics;
 
@@ -80,9 +82,9 @@ void AnalyticsInstaller::InstallBindings() {
   container.Install<ga::first_user_flow::FirstUserFlowEventsInstaller>();
   container.Install<ga::records::DailyChallengeEventsInstaller>();
   container.Install<ga::collections::CollectionEventsInstaller>();
-  container.Install<si::LureMenuEventsInstaller>();
+  container.Install<ga::LureMenuEventsInstaller>();
   container.Install<ga::surveys::SurveysInstaller>();
-  container.Install<si::LocationEventsInstaller>();
+  container.Install<ga::LocationEventsInstaller>();
   container.Install<ga::records::CurrencyEventsInstaller>();
   container.Install<game::services::app_services::AppUpdateEventsInstaller>();
   container.Install<ga::quest_events::QuestEventsAnalyticsInstaller>();
@@ -99,14 +101,14 @@ void AnalyticsInstaller::InstallBindings() {
                  ShopTabOpenedAnalyticModel, ChestOpenEndAnalyticModel, ChestRewardReceivedAnalyticModel,
                  ExceptionAnalyticModel, FinishFishingAnalyticModel, GraphicsButtonTapAnalyticModel,
                  RodFavoriteAnalyticsModel, RodHideUiAnalyticsModel, ShopItemPreviewAnalyticModel, ShopOpenedAnalyticModel,
-                 MeasureTapAnalyticModel, si::RealCurrencyPaymentAnalyticModel, StartProgressionAnalyticsModel,
+                 MeasureTapAnalyticModel, RealCurrencyPaymentAnalyticModel, StartProgressionAnalyticsModel,
                  EndProgressionAnalyticsModel, SdkSyncedUserPropertyAnalyticModel,
                  StorageInitializedUserPropertyAnalyticModel, StorageSyncedAnalyticModel, InventorySyncedAnalyticModel,
                  BaseDataGotAnalyticModel, AdditionalDataGotAnalyticModel, GameEnteredAnalyticModel,
                  UIGameEnteredAnalyticModel, AssetCatalogInitedAnalyticModel, PerformanceUserPropertyAnalyticModel,
                  StarsProgressAnalyticModel, DevelopmentLogAnalyticModel, InitCardSystemAnalyticsModel,
                  LocationLoadingAnalyticsModel, LoadSceneBundleAnalyticsModel, UiBuildAnalyticsModel,
-                 FinalPassAnalyticsModel, WaitForSceneReadyAnalyticsModel, si::TutorialFishingAnalyticModel,
+                 FinalPassAnalyticsModel, WaitForSceneReadyAnalyticsModel, ga::TutorialFishingAnalyticModel,
                  LoadingStartedAnalyticModel, LoadingCompletedAnalyticModel, FishingStartAnalyticModel,
                  LevelUpgradeAnalyticsModel, VirtualCurrencyPaymentAnalyticsModel, CurrencyAccrualAnalyticsModel, LoginEvent,
                  CompleteRegistrationEvent, TutorialCompletionAnalyticsModel, InitiatedCheckoutEvent>(*bus);
@@ -116,7 +118,7 @@ void AnalyticsInstaller::InstallBindings() {
                 PushNotificationOpenAppAnalyticModel::Factory, JoinSocialMediaAnalyticModel::Factory,
                 ChestOpenEndAnalyticModel::Factory, ChestRewardReceivedAnalyticModel::Factory,
                 ExceptionAnalyticModel::Factory, RodFavoriteAnalyticsModel::Factory, RodHideUiAnalyticsModel::Factory,
-                si::RealCurrencyPaymentAnalyticModel::Factory, StartProgressionAnalyticsModel::Factory,
+                RealCurrencyPaymentAnalyticModel::Factory, StartProgressionAnalyticsModel::Factory,
                 EndProgressionAnalyticsModel::Factory, CurrencyAccrualAnalyticsModel::Factory,
                 CurrencyAccrualAnalyticsModel::FactoryFromLevel, CurrencyAccrualAnalyticsModel::FactoryFromDuelResult,
                 PerformanceUserPropertyAnalyticModel::Factory, StarsProgressAnalyticModel::Factory,
@@ -155,8 +157,7 @@ void BindAnalytics(di::DiContainer& container) { container.Install<AnalyticsInst
 
 void BindAnalyticsScene(di::DiContainer& container) {
   container.Install<ui::ActivatableTrackerServiceInstaller>();
-  Quellbay::Utils::ContainerQuellbayStaticExtensions::InstallInIsolatedContainerSceneContext<si::GameSceneAnalyticsInstaller>(container,
-                                                                                                                            true);
+  Quellbay::Utils::ContainerQuellbayStaticExtensions::InstallInIsolatedContainerSceneContext<ga::GameSceneAnalyticsInstaller>(container, true);
 }
 
 }  // namespace bindings

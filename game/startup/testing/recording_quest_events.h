@@ -18,7 +18,6 @@
 #include "game/player_state/duel_state_model.h"
 #include "game/player_state/fishing_state_model.h"
 #include "game/player_state/user_inventory.h"
-#include "game/stand_ins/analytics_services.h"
 #include "game/ui/screens_model.h"
 #include "platform/async/cancellation.h"
 #include "platform/async/clock_timers.h"

@@ -111,6 +111,8 @@ TEST_F(ForwardingTest, EachForwardedModelReachesTheAnalyticsSdkUnderItsNameWithI
   ExpectForwarded(ChestRewardReceivedAnalyticModel());
   ExpectForwarded(AppUpdateAnalyticModel("Unknown", 0, "UpdateNotAvailable", 0, -1, 0, 0));
   ExpectForwarded(DeepLinkReceivedModel(123456789012));
+  ExpectForwarded(LocationUnlockedAnalyticModel(3));
+  ExpectForwarded(LocationChangedAnalyticModel(5, 2));
   ExpectForwarded(CollectionRewardAnalyticModel("claim", 3, 10, AnalyticsRewardData{"Currency", 1, 100}));
   ExpectForwarded(CollectionFishRewardClaimAnalyticModel(7, AnalyticsRewardData{"Currency", 2, 20}));
   ExpectForwarded(QuestEventsStartAnalyticsModel(90, 4));

@@ -10,6 +10,7 @@
 #include "game/services/analytics/economy_event_models.h"
 #include "game/services/analytics/fishing_event_models.h"
 #include "game/services/analytics/item_event_models.h"
+#include "game/services/analytics/location_event_models.h"
 #include "game/services/analytics/quest_event_models.h"
 #include "game/services/analytics/sdk_providers.h"
 #include "platform/di/signal_bus.h"
@@ -29,7 +30,8 @@ inline void DeclareProviderSignals(platform::di::SignalBus& bus) {
                  RodHideUiAnalyticsModel, UIGameEnteredAnalyticModel, LoadingStartedAnalyticModel,
                  LoadingCompletedAnalyticModel, FishingStartAnalyticModel, FinishFishingAnalyticModel,
                  RodThrowedAnalyticModel, DuelResultAnalyticsModel, DuelStartAnalyticsModel, ItemUpgradeAnalyticModel,
-                 CollectionRewardAnalyticModel, CollectionFishRewardClaimAnalyticModel, ChestOpenEndAnalyticModel,
+                 LocationUnlockedAnalyticModel, LocationChangedAnalyticModel, CollectionRewardAnalyticModel,
+                 CollectionFishRewardClaimAnalyticModel, ChestOpenEndAnalyticModel,
                  ChestRewardReceivedAnalyticModel, QuestEventsStartAnalyticsModel, QuestEventsRewardEventAnalyticsModel,
                  QuestEventsQuestProgressAnalyticsModel, AppUpdateAnalyticModel, DeepLinkReceivedModel, LoginEvent,
                  CompleteRegistrationEvent, TutorialCompletionAnalyticsModel, InitiatedCheckoutEvent>(bus);
