@@ -677,6 +677,38 @@ TEST_F(ClientRounds, EachRoundStartsFromTheHubsStartButtonAndEndsPastTheResultBa
   EXPECT_TRUE(Printed("rounds: 2 played, ")) << output_;
 }
 
+// What the analytics SDK hears of two runs on one folder: the start-up's
+// milestones once a run, numbered loadings, the day's first Play once, each
+// round's three events, and the onboarding steps once per installation
+// (the second run's Play is refused as sent, and warned of).
+TEST_F(ClientRounds, TheAnalyticsSdkHearsEachMilestoneOnceARunAndEachStepOncePerInstallation) {
+  const auto steps = [this] {
+    std::vector<std::string> names;
+    for (const auto& line : Lines("[AnalyticsSdk] Log tutorial_step ")) names.push_back(line.substr(0, line.find(" time=")));
+    return names;
+  };
+  ASSERT_EQ(Play("--rounds 2 --seed 7 --log-level Info", Data()), 0) << output_;
+  for (const char* milestone : {"storage_sync", "base_data_sync", "other_data_sync", "addressables_init", "game_entered"})
+    EXPECT_EQ(Count(std::string("[AnalyticsSdk] Log ") + milestone + " "), 1) << milestone;
+  EXPECT_EQ(Lines("[AnalyticsSdk] Log tc_loadingStarted loading_id=0 ").size(), 1u) << output_;
+  EXPECT_EQ(Lines("[AnalyticsSdk] Log tc_loadingCompleted loading_id=0 ").size(), 1u) << output_;
+  EXPECT_EQ(Lines("[AnalyticsSdk] Log tap_play").size(), 1u) << output_;
+  for (const char* round : {"gp_rodThrow", "gp_fishingStart", "gp_fishingEnd"})
+    EXPECT_EQ(Count(std::string("[AnalyticsSdk] Log ") + round + " "), 2) << round;
+  const auto first = steps();
+  ASSERT_FALSE(first.empty()) << output_;
+  EXPECT_EQ(first.front(), "[AnalyticsSdk] Log tutorial_step name=\"PlayNow_Tap\"") << output_;
+  std::ifstream preferences(Data() / "preferences.json");
+  const std::string stored((std::istreambuf_iterator<char>(preferences)), std::istreambuf_iterator<char>());
+  EXPECT_NE(stored.find("\"PlayNow_Tap\""), std::string::npos) << stored;
+
+  ASSERT_EQ(Play("--rounds 1 --seed 7 --log-level Info", Data()), 0) << output_;
+  EXPECT_EQ(Lines("[AnalyticsSdk] Log tc_loadingStarted loading_id=1 ").size(), 1u) << output_;
+  EXPECT_TRUE(Lines("[AnalyticsSdk] Log tap_play").empty()) << output_;
+  for (const auto& step : steps()) EXPECT_EQ(std::count(first.begin(), first.end(), step), 0) << step;
+  EXPECT_TRUE(Printed("[FistUserFlowEventsModel] Trying to send the event PlayNow_Tap, but it has been already sent")) << output_;
+}
+
 // The resources bar as the player reads it after each round: a fresh
 // player's first bar shows what the Startup reply gave the inventory (the
 // server's starting rows) plus the round's gold, the second the wallet its
