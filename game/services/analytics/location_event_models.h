@@ -7,7 +7,7 @@
 #include <string>
 
 #include "game/services/analytics/analytics_sdk_model.h"
-#include "game/services/analytics/item_event_models.h"
+#include "game/services/analytics/full_player_state_factory.h"
 #include "game/services/analytics/user_inventory_properties.h"
 #include "platform/di/dependencies.h"
 
@@ -50,36 +50,24 @@ class ILocationUnlockedAnalyticEventFactory {
   virtual std::shared_ptr<LocationUnlockedAnalyticModel> Create(int16_t unlockedLocation) = 0;
 };
 
-class LocationChangedAnalyticModelFactory final : public ILocationChangedAnalyticModelFactory, PlayerStateFactoryBase {
+class LocationChangedAnalyticModelFactory final : public ILocationChangedAnalyticModelFactory, FullPlayerStateFactoryBase {
  public:
-  using Dependencies =
-      platform::di::Deps<player_state::UserInventory, player_state::IEquippedLureCardsData,
-                         player_state::IEquippedRodCardsData, player_state::DuelStateModel, player_state::ICardsSystem,
-                         player_state::IBoostersService>;
+  using FullPlayerStateFactoryBase::Dependencies;
+  using FullPlayerStateFactoryBase::FullPlayerStateFactoryBase;
   using Interfaces = platform::di::Contracts<ILocationChangedAnalyticModelFactory>;
-  LocationChangedAnalyticModelFactory(std::shared_ptr<player_state::UserInventory> inventory,
-                                      std::shared_ptr<player_state::IEquippedLureCardsData> equippedLure,
-                                      std::shared_ptr<player_state::IEquippedRodCardsData> equippedRod,
-                                      std::shared_ptr<player_state::DuelStateModel> duelState,
-                                      std::shared_ptr<player_state::ICardsSystem> cards,
-                                      std::shared_ptr<player_state::IBoostersService> boosters);
-  std::shared_ptr<LocationChangedAnalyticModel> Create(int16_t newLocation, int16_t previousLocation) override;
+  std::shared_ptr<LocationChangedAnalyticModel> Create(int16_t newLocation, int16_t previousLocation) override {
+    return WithPlayerState(std::make_shared<LocationChangedAnalyticModel>(newLocation, previousLocation));
+  }
 };
 
-class LocationUnlockedAnalyticModelFactory final : public ILocationUnlockedAnalyticEventFactory, PlayerStateFactoryBase {
+class LocationUnlockedAnalyticModelFactory final : public ILocationUnlockedAnalyticEventFactory, FullPlayerStateFactoryBase {
  public:
-  using Dependencies =
-      platform::di::Deps<player_state::UserInventory, player_state::IEquippedLureCardsData,
-                         player_state::IEquippedRodCardsData, player_state::DuelStateModel, player_state::ICardsSystem,
-                         player_state::IBoostersService>;
+  using FullPlayerStateFactoryBase::Dependencies;
+  using FullPlayerStateFactoryBase::FullPlayerStateFactoryBase;
   using Interfaces = platform::di::Contracts<ILocationUnlockedAnalyticEventFactory>;
-  LocationUnlockedAnalyticModelFactory(std::shared_ptr<player_state::UserInventory> inventory,
-                                       std::shared_ptr<player_state::IEquippedLureCardsData> equippedLure,
-                                       std::shared_ptr<player_state::IEquippedRodCardsData> equippedRod,
-                                       std::shared_ptr<player_state::DuelStateModel> duelState,
-                                       std::shared_ptr<player_state::ICardsSystem> cards,
-                                       std::shared_ptr<player_state::IBoostersService> boosters);
-  std::shared_ptr<LocationUnlockedAnalyticModel> Create(int16_t unlockedLocation) override;
+  std::shared_ptr<LocationUnlockedAnalyticModel> Create(int16_t unlockedLocation) override {
+    return WithPlayerState(std::make_shared<LocationUnlockedAnalyticModel>(unlockedLocation));
+  }
 };
 
 }  // namespace game::services::analytics

@@ -17,8 +17,8 @@ class LocationModelsTest : public testing::PlayerStateRig {
  protected:
   LocationModelsTest() { FeedTypicalPlayer(); }
 
-  LocationChangedAnalyticModelFactory changes{inventory, equippedLure, equippedRod, duel, cards, boosters};
-  LocationUnlockedAnalyticModelFactory unlocks{inventory, equippedLure, equippedRod, duel, cards, boosters};
+  LocationChangedAnalyticModelFactory changes{inventory, equippedLure, equippedRod, boosters, duel, cards};
+  LocationUnlockedAnalyticModelFactory unlocks{inventory, equippedLure, equippedRod, boosters, duel, cards};
 };
 
 TEST_F(LocationModelsTest, AreaChangeGoldenParametersThenTheFullPlayerState) {
