@@ -19,7 +19,14 @@ EndOfFrameAction AtEndOfFrame(std::function<void()> action) {
       platform::async::ReportError(std::current_exception());
     }
   }));
-  return {EndOfFrameAction::Subscription(std::move(handle)), platform::engine::WaitUntil{[done] { return *done; }}};
+  // Letting go of the action also marks it done: an end of frame already
+  // under way calls the handlers it listed before, and this one must then
+  // not reach what its owner has freed.
+  auto release = platform::Disposable::Create([done, handle = std::move(handle)] {
+    *done = true;
+    handle->Dispose();
+  });
+  return {EndOfFrameAction::Subscription(std::move(release)), platform::engine::WaitUntil{[done] { return *done; }}};
 }
 
 }  // namespace Quellbay::Utils
