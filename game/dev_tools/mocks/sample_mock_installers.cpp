@@ -12,7 +12,7 @@ namespace {
 using SampleBuilder = RequestMockBuilderStatic;
 using SampleScripts = RequestMockBuilderContainerExtensions;
 using ::Common::Protocol::CustomErrorCode;
-namespace RAR = ::Common::Protocol::RequestAndResponse;
+namespace SampleRecords = ::Common::Protocol::RequestAndResponse;
 
 MockActionConditionFunc SampleProcessedFewerThan(int32_t count) {
   return [count](const RequestMockScriptData& script) { return script.RequestsProcessed < count; };
@@ -31,13 +31,13 @@ void GlobalRequestsDelayInstaller::InstallBindings() {
 void GlobalMockInstaller::InstallBindings() { Container().Install<GlobalRequestsDelayInstaller>(); }
 
 void QuestsEventsMockInstaller::InstallBindings() {
-  const auto script = SampleScripts::BindMockScriptForRequest<RAR::QuestCompletedRewardsReceiveRequest>(Container());
+  const auto script = SampleScripts::BindMockScriptForRequest<SampleRecords::QuestCompletedRewardsReceiveRequest>(Container());
   SampleBuilder::AddDelay(script, 1000);
   SampleBuilder::AddExceptionOnRequest(script, std::make_exception_ptr(TimeoutException("timeout")));
 }
 
 void DailyChallengePointsUpdateMockInstaller::InstallBindings() {
-  const auto script = SampleScripts::BindMockScriptForRequest<RAR::DailyChallengePointsUpdateRequest>(Container());
+  const auto script = SampleScripts::BindMockScriptForRequest<SampleRecords::DailyChallengePointsUpdateRequest>(Container());
   SampleBuilder::RepeatScriptUntil(script, SampleProcessedFewerThan(2));
   SampleBuilder::RemoveAllSimulations(script);
   SampleBuilder::AddDelay(script, 5000);
@@ -47,7 +47,7 @@ void DailyChallengePointsUpdateMockInstaller::InstallBindings() {
 }
 
 void DailyChallengeServerErrorsMockInstaller::InstallBindings() {
-  const auto script = SampleScripts::BindMockScriptForRequest<RAR::DailyChallengeGetRequest>(Container());
+  const auto script = SampleScripts::BindMockScriptForRequest<SampleRecords::DailyChallengeGetRequest>(Container());
   SampleBuilder::AddDelay(script, 1000);
   SampleBuilder::ReturnCustomError(script, CustomErrorCode::DailyChallengeNotFound, "mock");
   SampleBuilder::RepeatScriptUntil(script, SampleProcessedFewerThan(3));
@@ -56,11 +56,11 @@ void DailyChallengeServerErrorsMockInstaller::InstallBindings() {
 
 void MockScriptsCheatSheet::InstallBindings() {
   auto& container = Container();
-  SampleScripts::BindMockScriptForRequest<RAR::AuthenticateRequest>(container);
+  SampleScripts::BindMockScriptForRequest<SampleRecords::AuthenticateRequest>(container);
   SampleScripts::BindMockScriptForAllRequests(container);
-  SampleScripts::BindMockScriptForRequests(container, {typeid(RAR::AuthenticateRequest), typeid(RAR::SyncStorageRequest)});
+  SampleScripts::BindMockScriptForRequests(container, {typeid(SampleRecords::AuthenticateRequest), typeid(SampleRecords::SyncStorageRequest)});
 
-  const auto script = SampleScripts::BindMockScriptForRequest<RAR::AuthenticateRequest>(container);
+  const auto script = SampleScripts::BindMockScriptForRequest<SampleRecords::AuthenticateRequest>(container);
   SampleBuilder::AddDelay(script, 10000);
   SampleBuilder::RemoveDelay(script);
   SampleBuilder::ReturnCustomError(script, CustomErrorCode::AuthenticateFailed, "Mock error");
