@@ -20,7 +20,7 @@
 #include "game/networking/local_user_data.h"
 #include "game/networking/log_client.h"
 #include "game/networking/protocol_session.h"
-#include "game/stand_ins/mock_script_transport.h"
+#include "libs/protocol_client/http_transport.h"
 #include "libs/foundation/log.h"
 #include "libs/protocol_client/diagnostics.h"
 #include "libs/protocol_client/hub_connection.h"
@@ -33,6 +33,9 @@
 #include "platform/di/di_container.h"
 #include "platform/di/factory.h"
 #include "platform/engine/main_thread_queue.h"
+#if ORV_DEVELOPER_TOOLS
+#include "game/dev_tools/mocks/mock_script_transport.h"
+#endif
 
 namespace game::startup {
 
@@ -64,13 +67,37 @@ class ParsedOperationsLoggerFactory final : public platform::di::IFactory<protoc
   const std::shared_ptr<const protocol_wiring::IProtocolSerializer> _protocolSerializer;
 };
 
+// The scripted request mocks of the developer tools as the listener sees
+// them: given the transport, the one to use in its place. Nothing binds one
+// in the game; a developer build's mock container may.
+class MockScriptTransport {
+ public:
+  using TransportPtr = std::shared_ptr<protocol_wiring::RR::Transport::IHttpTransportLayer>;
+  virtual ~MockScriptTransport() = default;
+  // A transport that answers the scripted requests itself and passes the rest to `baseTransport`.
+  virtual TransportPtr Decorate(TransportPtr baseTransport) = 0;
+};
+
+#if ORV_DEVELOPER_TOOLS
+// The developer tools' mock transport served as the listener's mock.
+class DeveloperMockScriptTransport final : public MockScriptTransport {
+ public:
+  using Dependencies = platform::di::Deps<dev_tools::MockScriptTransport>;
+  explicit DeveloperMockScriptTransport(std::shared_ptr<dev_tools::MockScriptTransport> mock) : _mock(std::move(mock)) {}
+  TransportPtr Decorate(TransportPtr baseTransport) override { return _mock->Decorate(std::move(baseTransport)); }
+
+ private:
+  const std::shared_ptr<dev_tools::MockScriptTransport> _mock;
+};
+#endif
+
 class NetworkListenerFactory final : public platform::di::IFactory<protocol_wiring::NetworkListener> {
  public:
   using Dependencies = platform::di::Deps<networking::EnvironmentController, platform::di::All<protocol_wiring::RR::IDiagnostics>,
-                                          platform::di::Optional<stand_ins::MockScriptTransport>>;
+                                          platform::di::Optional<MockScriptTransport>>;
   NetworkListenerFactory(std::shared_ptr<networking::EnvironmentController> environmentController,
                          std::vector<std::shared_ptr<protocol_wiring::RR::IDiagnostics>> diagnostics,
-                         std::shared_ptr<stand_ins::MockScriptTransport> mockTransport)
+                         std::shared_ptr<MockScriptTransport> mockTransport)
       : _environmentController(std::move(environmentController)),
         _diagnostics(std::move(diagnostics)),
         _mockTransport(std::move(mockTransport)) {}
@@ -81,7 +108,7 @@ class NetworkListenerFactory final : public platform::di::IFactory<protocol_wiri
  private:
   const std::shared_ptr<networking::EnvironmentController> _environmentController;
   const std::vector<std::shared_ptr<protocol_wiring::RR::IDiagnostics>> _diagnostics;
-  const std::shared_ptr<stand_ins::MockScriptTransport> _mockTransport;
+  const std::shared_ptr<MockScriptTransport> _mockTransport;
 };
 
 class ConnectionFactoryFactory final : public platform::di::IFactory<protocol_wiring::IConnectionFactory> {

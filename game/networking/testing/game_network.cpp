@@ -26,13 +26,15 @@ std::string NetworkingAsset(const std::string& environment, const std::string& u
          std::to_string(timeout) + R"(, "_defaultRetryCount": 1})";
 }
 
-LoopbackGameNetwork::LoopbackGameNetwork(std::shared_ptr<Orvendal::Protocol::Http::Client::RequestRunner::IDiagnostics> observer) {
+LoopbackGameNetwork::LoopbackGameNetwork(std::shared_ptr<Orvendal::Protocol::Http::Client::RequestRunner::IDiagnostics> observer,
+                                         TransportDecorator decorator) {
   if (platform::engine::Application::version().empty()) platform::engine::Application::SetVersion("1.4.2");
   session = std::make_shared<ProtocolSession>("en", std::make_shared<Orvendal::Exapmle::Networking::MainThreadRunner>(), preferences);
   resources.emplace(std::vector<std::pair<std::string, std::string>>{{"net.json", NetworkingAsset("loopback", server.Url() + "{version}/")}});
   const auto config = Network::GetNetworkingConfigFromEnvironment("loopback");
   auto builder = Orvendal::Protocol::Http::Client::RequestRunner::ListenerBuilder::EngineNetworkListenerBuilder::FromConfig(*config);
   if (observer) builder.AddDiagnostic([observer](const auto&) { return observer; });
+  if (decorator) builder.AddTransportDecorator(std::move(decorator));
   auto client = std::make_shared<ApiOperationClient>(std::make_shared<Orvendal::Protocol::BinaryProtocolSerializer>(), binding,
                                                      operations, config);
   network = std::make_shared<Network>(session, operations, std::make_shared<Orvendal::Exapmle::Networking::Events>(),

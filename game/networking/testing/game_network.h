@@ -79,7 +79,11 @@ class LoopbackGameNetwork {
   using Network = Orvendal::Exapmle::Networking::CustomNetwork;
   using OperationCode = ::Common::Protocol::CustomOperationCode;
 
-  explicit LoopbackGameNetwork(std::shared_ptr<Orvendal::Protocol::Http::Client::RequestRunner::IDiagnostics> observer = nullptr);
+  using TransportDecorator = Orvendal::Protocol::Http::Client::RequestRunner::ListenerBuilder::NetworkListenerBuilder::TransportDecoratorFactory;
+
+  // `decorator`, when given, wraps the transport as the composition root's decorators do.
+  explicit LoopbackGameNetwork(std::shared_ptr<Orvendal::Protocol::Http::Client::RequestRunner::IDiagnostics> observer = nullptr,
+                               TransportDecorator decorator = {});
   ~LoopbackGameNetwork();
 
   // One answer frame: the record under key 1 when given.

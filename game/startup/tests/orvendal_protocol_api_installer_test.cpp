@@ -15,6 +15,9 @@
 #include "game/startup/cancellation_service.h"
 #include "game/startup/network_state_observer_installer.h"
 #include "game/startup/tests/startup_test_support.h"
+#if ORV_DEVELOPER_TOOLS
+#include "game/dev_tools/mocks/request_mock_builder.h"
+#endif
 #include "libs/game_utils/app_events_data.h"
 #include "libs/storage/storage_initializer.h"
 #include "platform/engine/application.h"
@@ -78,7 +81,7 @@ struct ReleasedAtEnd {
   ~ReleasedAtEnd() { ping.Release(); }
 };
 
-class RecordingMockTransport final : public stand_ins::MockScriptTransport {
+class RecordingMockTransport final : public MockScriptTransport {
  public:
   TransportPtr Decorate(TransportPtr baseTransport) override {
     decorated.push_back(baseTransport);
@@ -92,7 +95,7 @@ class ProtocolWiringTest : public testing::StartupTest {
   ProtocolWiringTest() { platform::engine::Application::SetVersion("2.5.1"); }
   ~ProtocolWiringTest() override { platform::engine::Application::SetVersion(""); }
 
-  std::shared_ptr<platform::di::DiContainer> Install(const Assets& assets, std::shared_ptr<stand_ins::MockScriptTransport> mock = nullptr) {
+  std::shared_ptr<platform::di::DiContainer> Install(const Assets& assets, std::shared_ptr<MockScriptTransport> mock = nullptr) {
     resources.emplace(assets);
     auto container = std::make_shared<platform::di::DiContainer>("project");
     container->Bind<networking::EnvironmentController>().FromInstance(std::make_shared<networking::EnvironmentController>());
@@ -108,7 +111,7 @@ class ProtocolWiringTest : public testing::StartupTest {
         std::make_shared<networking::testing::FakeGlobalConfigBalancingProvider>());
     container->Bind<AppEventsData>().AsSingle();
     container->Bind<platform::net::IPingService>().FromInstance(ping);
-    if (mock) container->Bind<stand_ins::MockScriptTransport>().FromInstance(mock);
+    if (mock) container->Bind<MockScriptTransport>().FromInstance(mock);
     container->Install<OrvendalProtocolApiInstaller>();
     return container;
   }
@@ -240,6 +243,18 @@ TEST_F(ProtocolWiringTest, ABoundMockTransportWrapsTheBaseTransport) {
   ASSERT_EQ(mock->decorated.size(), 1u);
   EXPECT_NE(mock->decorated[0], nullptr);
 }
+
+#if ORV_DEVELOPER_TOOLS
+TEST_F(ProtocolWiringTest, TheDeveloperToolsMockTransportWrapsTheBaseTransport) {
+  auto mocks = std::make_shared<platform::di::DiContainer>("mocks");
+  mocks->Bind<platform::async::CancellationTokenSource>().FromInstance(std::make_shared<platform::async::CancellationTokenSource>());
+  mocks->Install<dev_tools::RequestMockBuilderInstaller>();
+  const auto developerMock = mocks->Resolve<dev_tools::MockScriptTransport>();
+  Install({{"NetCfg.json", NetworkingAsset("prod", "https://game.test/")}}, std::make_shared<DeveloperMockScriptTransport>(developerMock))
+      ->Resolve<NetworkListener>();
+  EXPECT_NE(developerMock->Decoratee(), nullptr);
+}
+#endif
 
 TEST_F(ProtocolWiringTest, ThePushLoggerKeepsInfoErrorAndFatalOnly) {
   auto container = Install({{"NetCfg.json", NetworkingAsset("prod", "https://game.test/")}});
