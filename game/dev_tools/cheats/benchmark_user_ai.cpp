@@ -54,7 +54,7 @@ BenchmarkUserAi::BenchmarkUserAi(std::shared_ptr<fishing::pulling::ReelInputCont
       _startFishingButton(EngineButtonOf(*_interfaceController)),
       _stateMachine(std::move(stateMachine)),
       _successfulFishingController(std::move(successfulFishingController)),
-      _fishingCheats(std::move(fishingCheats)),
+      _fishingCheats(fishingCheats),
       _settings(std::move(settings)),
       _fishIds(FishOfArea(playerStateModel->CurrentLocation())) {
   auto& machine = *_stateMachine;
@@ -95,9 +95,11 @@ void BenchmarkUserAi::OverrideFish() {
     _warnedNoFish = true;
     return;
   }
-  _fishingCheats->SetFishId(_fishIds[_nextFishIndex]);
-  _fishingCheats->SetFishWeight(_settings->FishHealth);
-  _fishingCheats->SetFishHealth(_settings->FishHealth);
+  const auto cheats = _fishingCheats.lock();
+  if (!cheats) return;
+  cheats->SetFishId(_fishIds[_nextFishIndex]);
+  cheats->SetFishWeight(_settings->FishHealth);
+  cheats->SetFishHealth(_settings->FishHealth);
   _nextFishIndex = (_nextFishIndex + 1) % _fishIds.size();
 }
 

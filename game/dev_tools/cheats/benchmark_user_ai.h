@@ -90,7 +90,8 @@ class BenchmarkUserAi final {
   std::shared_ptr<platform::ui::Button> _startFishingButton;
   std::shared_ptr<state_machine::FishingGameStateMachine> _stateMachine;
   std::shared_ptr<fishing::SuccessfulFishingController> _successfulFishingController;
-  std::shared_ptr<FishingCheats> _fishingCheats;
+  // Weak: the cheats keep their last player.
+  std::weak_ptr<FishingCheats> _fishingCheats;
   std::shared_ptr<BenchmarkAiSettings> _settings;
   platform::engine::RoutineHandle _pullRoutine;
   platform::engine::RoutineHandle _delayedCastRoutine;
