@@ -9,53 +9,53 @@ namespace platform::ui {
 
 namespace {
 
-struct ConsoleState {
+struct ConsoleRegistry {
   std::vector<DebugConsole::Command> commands;
   uint64_t lastRegistration = 0;
 };
 
-ConsoleState& Console() {
-  static ConsoleState state;
+ConsoleRegistry& Registry() {
+  static ConsoleRegistry state;
   return state;
 }
 
 template <class Match>
-std::vector<DebugConsole::Command>::iterator FindCommand(Match match) {
-  auto& commands = Console().commands;
+std::vector<DebugConsole::Command>::iterator FindConsoleCommand(Match match) {
+  auto& commands = Registry().commands;
   return std::find_if(commands.begin(), commands.end(), match);
 }
 
-std::vector<DebugConsole::Command>::iterator Named(std::string_view name) {
-  return FindCommand([name](const DebugConsole::Command& c) { return c.Name == name; });
+std::vector<DebugConsole::Command>::iterator ConsoleCommandNamed(std::string_view name) {
+  return FindConsoleCommand([name](const DebugConsole::Command& c) { return c.Name == name; });
 }
 
 }  // namespace
 
 uint64_t DebugConsole::AddCommand(std::string name, std::string description, Action action) {
-  auto& state = Console();
-  if (auto taken = Named(name); taken != state.commands.end()) state.commands.erase(taken);
+  auto& state = Registry();
+  if (auto taken = ConsoleCommandNamed(name); taken != state.commands.end()) state.commands.erase(taken);
   const uint64_t registration = ++state.lastRegistration;
   state.commands.push_back({std::move(name), std::move(description), std::move(action), registration});
   return registration;
 }
 
 bool DebugConsole::RemoveCommand(std::string_view name) {
-  auto it = Named(name);
-  if (it == Console().commands.end()) return false;
-  Console().commands.erase(it);
+  auto it = ConsoleCommandNamed(name);
+  if (it == Registry().commands.end()) return false;
+  Registry().commands.erase(it);
   return true;
 }
 
 bool DebugConsole::RemoveCommand(uint64_t registration) {
-  auto it = FindCommand([registration](const Command& c) { return c.Registration == registration; });
-  if (it == Console().commands.end()) return false;
-  Console().commands.erase(it);
+  auto it = FindConsoleCommand([registration](const Command& c) { return c.Registration == registration; });
+  if (it == Registry().commands.end()) return false;
+  Registry().commands.erase(it);
   return true;
 }
 
 bool DebugConsole::RunCommand(std::string_view name) {
-  auto it = Named(name);
-  if (it == Console().commands.end()) return false;
+  auto it = ConsoleCommandNamed(name);
+  if (it == Registry().commands.end()) return false;
   // A copy: the action may remove its own command.
   const Action action = it->Run;
   if (!action) return true;
@@ -67,10 +67,10 @@ bool DebugConsole::RunCommand(std::string_view name) {
   return true;
 }
 
-std::vector<DebugConsole::Command> DebugConsole::Commands() { return Console().commands; }
+std::vector<DebugConsole::Command> DebugConsole::Commands() { return Registry().commands; }
 
-bool DebugConsole::HasCommand(std::string_view name) { return Named(name) != Console().commands.end(); }
+bool DebugConsole::HasCommand(std::string_view name) { return ConsoleCommandNamed(name) != Registry().commands.end(); }
 
-void DebugConsole::Reset() { Console() = ConsoleState{}; }
+void DebugConsole::Reset() { Registry() = ConsoleRegistry{}; }
 
 }  // namespace platform::ui

@@ -10,7 +10,7 @@ namespace platform::ui {
 
 namespace {
 
-GuiStyle Padded(float left, float right, float top, float bottom) {
+GuiStyle GuiPadded(float left, float right, float top, float bottom) {
   GuiStyle style;
   style.paddingLeft = left;
   style.paddingRight = right;
@@ -19,22 +19,22 @@ GuiStyle Padded(float left, float right, float top, float bottom) {
   return style;
 }
 
-GuiSkin DefaultSkin() {
+GuiSkin GuiDefaultSkin() {
   GuiSkin skin;
-  skin.box = Padded(4, 4, 4, 4);
-  skin.label = Padded(2, 2, 2, 2);
+  skin.box = GuiPadded(4, 4, 4, 4);
+  skin.label = GuiPadded(2, 2, 2, 2);
   skin.label.wordWrap = true;
-  skin.button = Padded(6, 6, 3, 3);
+  skin.button = GuiPadded(6, 6, 3, 3);
   // Room for the check box left of the text.
-  skin.toggle = Padded(15, 0, 3, 3);
+  skin.toggle = GuiPadded(15, 0, 3, 3);
   // The title bar sits in the top padding.
-  skin.window = Padded(6, 6, 18, 6);
+  skin.window = GuiPadded(6, 6, 18, 6);
   return skin;
 }
 
 // One group of a window's layout: its controls follow each other down (or
 // across) from its origin.
-struct LayoutGroup {
+struct GuiLayoutGroup {
   bool horizontal = false;
   float x = 0;
   float y = 0;
@@ -44,31 +44,31 @@ struct LayoutGroup {
   std::vector<size_t> expanding;
 };
 
-struct GuiState {
+struct GuiPassRecord {
   GuiLabel last;
-  GuiSkin skin = DefaultSkin();
+  GuiSkin skin = GuiDefaultSkin();
   std::map<int, GuiWindow> windows;
   std::map<int, std::vector<std::string>> presses;
   // The window being drawn, with its open groups.
   GuiWindow* current = nullptr;
   std::vector<std::string>* currentPresses = nullptr;
-  std::vector<LayoutGroup> groups;
+  std::vector<GuiLayoutGroup> groups;
 };
 
-GuiState& State() {
-  static GuiState state;
+GuiPassRecord& GuiPassState() {
+  static GuiPassRecord state;
   return state;
 }
 
-GuiWindow& CurrentWindow() {
-  auto& state = State();
+GuiWindow& GuiCurrentWindow() {
+  auto& state = GuiPassState();
   if (!state.current) throw InvalidOperationException("GUI layout controls are drawn inside a window.");
   return *state.current;
 }
 
 // Takes the room of a `size` item in the innermost group and returns where it goes.
-engine::Vector2 Place(engine::Vector2 size) {
-  auto& group = State().groups.back();
+engine::Vector2 GuiPlace(engine::Vector2 size) {
+  auto& group = GuiPassState().groups.back();
   engine::Vector2 at;
   if (group.horizontal) {
     at = {group.x + group.width, group.y};
@@ -82,8 +82,8 @@ engine::Vector2 Place(engine::Vector2 size) {
   return at;
 }
 
-bool TakePress(const std::string& text) {
-  auto* presses = State().currentPresses;
+bool GuiTakePress(const std::string& text) {
+  auto* presses = GuiPassState().currentPresses;
   if (!presses) return false;
   auto it = std::find(presses->begin(), presses->end(), text);
   if (it == presses->end()) return false;
@@ -91,11 +91,11 @@ bool TakePress(const std::string& text) {
   return true;
 }
 
-GuiControl& AddControl(GuiControlKind kind, std::string text, const GuiStyle& style, const GuiLayoutOptions& options) {
-  auto& window = CurrentWindow();
+GuiControl& GuiAddControl(GuiControlKind kind, std::string text, const GuiStyle& style, const GuiLayoutOptions& options) {
+  auto& window = GuiCurrentWindow();
   engine::Vector2 size = style.CalcSize(text);
   if (options.width) size.x = *options.width;
-  const engine::Vector2 at = Place(size);
+  const engine::Vector2 at = GuiPlace(size);
   GuiControl control;
   control.kind = kind;
   control.text = std::move(text);
@@ -104,15 +104,16 @@ GuiControl& AddControl(GuiControlKind kind, std::string text, const GuiStyle& st
   control.wordWrap = style.wordWrap;
   control.rect = {at.x, at.y, size.x, size.y};
   window.controls.push_back(std::move(control));
-  if (options.expandWidth && !State().groups.back().horizontal) State().groups.back().expanding.push_back(window.controls.size() - 1);
+  auto& group = GuiPassState().groups.back();
+  if (options.expandWidth && !group.horizontal) group.expanding.push_back(window.controls.size() - 1);
   return window.controls.back();
 }
 
-void BeginGroup(bool horizontal) {
-  CurrentWindow();
-  auto& groups = State().groups;
+void GuiBeginGroup(bool horizontal) {
+  GuiCurrentWindow();
+  auto& groups = GuiPassState().groups;
   const auto& parent = groups.back();
-  LayoutGroup group;
+  GuiLayoutGroup group;
   group.horizontal = horizontal;
   // Where the next item of the parent would go.
   group.x = parent.horizontal ? parent.x + parent.width : parent.x;
@@ -120,18 +121,18 @@ void BeginGroup(bool horizontal) {
   groups.push_back(group);
 }
 
-void EndGroup(bool horizontal) {
-  auto& window = CurrentWindow();
-  auto& groups = State().groups;
+void GuiEndGroup(bool horizontal) {
+  auto& window = GuiCurrentWindow();
+  auto& groups = GuiPassState().groups;
   // The window's own group is ended by the window.
   if (groups.size() < 2 || groups.back().horizontal != horizontal)
     throw InvalidOperationException(horizontal ? "EndHorizontal without its BeginHorizontal."
                                                : "EndVertical without its BeginVertical.");
-  LayoutGroup group = std::move(groups.back());
+  GuiLayoutGroup group = std::move(groups.back());
   groups.pop_back();
   for (const size_t index : group.expanding)
     window.controls[index].rect.width = std::max(window.controls[index].rect.width, group.width);
-  Place({group.width, group.height});
+  GuiPlace({group.width, group.height});
 }
 
 }  // namespace
@@ -169,7 +170,7 @@ const GuiControl* GuiWindow::Find(std::string_view text) const {
 }
 
 GuiStyle GuiLabels::Style(std::string_view name) {
-  const auto& skin = State().skin;
+  const auto& skin = GuiPassState().skin;
   if (name == "Box") return skin.box;
   if (name == "Button") return skin.button;
   if (name == "Toggle") return skin.toggle;
@@ -177,17 +178,17 @@ GuiStyle GuiLabels::Style(std::string_view name) {
   return skin.label;
 }
 
-GuiSkin& GuiLabels::Skin() { return State().skin; }
+GuiSkin& GuiLabels::Skin() { return GuiPassState().skin; }
 
 void GuiLabels::Label(engine::Rect rect, std::string text, const GuiStyle& style) {
   Label({rect, std::move(text), style.EffectiveFontSize(), style.textColor});
 }
 
-void GuiLabels::Label(GuiLabel label) { State().last = std::move(label); }
-const GuiLabel& GuiLabels::Last() { return State().last; }
+void GuiLabels::Label(GuiLabel label) { GuiPassState().last = std::move(label); }
+const GuiLabel& GuiLabels::Last() { return GuiPassState().last; }
 
 engine::Rect GuiLabels::Window(int id, engine::Rect rect, const std::function<void(int)>& draw, std::string_view title) {
-  auto& state = State();
+  auto& state = GuiPassState();
   if (state.current) throw InvalidOperationException("A window cannot be drawn inside another window.");
   GuiWindow window;
   window.id = id;
@@ -199,9 +200,9 @@ engine::Rect GuiLabels::Window(int id, engine::Rect rect, const std::function<vo
   }
   state.current = &window;
   state.currentPresses = &presses;
-  state.groups.assign(1, LayoutGroup{});
+  state.groups.assign(1, GuiLayoutGroup{});
   struct Restore {
-    GuiState& state;
+    GuiPassRecord& state;
     ~Restore() {
       state.current = nullptr;
       state.currentPresses = nullptr;
@@ -210,7 +211,7 @@ engine::Rect GuiLabels::Window(int id, engine::Rect rect, const std::function<vo
   } restore{state};
   if (draw) draw(id);
   if (state.groups.size() != 1) throw InvalidOperationException("A layout group of window " + std::to_string(id) + " was left open.");
-  const LayoutGroup& content = state.groups.front();
+  const GuiLayoutGroup& content = state.groups.front();
   for (const size_t index : content.expanding)
     window.controls[index].rect.width = std::max(window.controls[index].rect.width, content.width);
   const GuiStyle& frame = state.skin.window;
@@ -222,36 +223,36 @@ engine::Rect GuiLabels::Window(int id, engine::Rect rect, const std::function<vo
 }
 
 void GuiLabels::LayoutLabel(std::string text, const GuiStyle& style, GuiLayoutOptions options) {
-  AddControl(GuiControlKind::Label, std::move(text), style, options);
+  GuiAddControl(GuiControlKind::Label, std::move(text), style, options);
 }
 
 bool GuiLabels::LayoutButton(std::string text, const GuiStyle& style, GuiLayoutOptions options) {
-  CurrentWindow();
-  const bool pressed = TakePress(text);
-  AddControl(GuiControlKind::Button, std::move(text), style, options);
+  GuiCurrentWindow();
+  const bool pressed = GuiTakePress(text);
+  GuiAddControl(GuiControlKind::Button, std::move(text), style, options);
   return pressed;
 }
 
 bool GuiLabels::LayoutToggle(bool value, std::string text, const GuiStyle& style, GuiLayoutOptions options) {
-  CurrentWindow();
-  if (TakePress(text)) value = !value;
-  AddControl(GuiControlKind::Toggle, std::move(text), style, options).value = value;
+  GuiCurrentWindow();
+  if (GuiTakePress(text)) value = !value;
+  GuiAddControl(GuiControlKind::Toggle, std::move(text), style, options).value = value;
   return value;
 }
 
-void GuiLabels::BeginHorizontal() { BeginGroup(true); }
-void GuiLabels::EndHorizontal() { EndGroup(true); }
-void GuiLabels::BeginVertical() { BeginGroup(false); }
-void GuiLabels::EndVertical() { EndGroup(false); }
+void GuiLabels::BeginHorizontal() { GuiBeginGroup(true); }
+void GuiLabels::EndHorizontal() { GuiEndGroup(true); }
+void GuiLabels::BeginVertical() { GuiBeginGroup(false); }
+void GuiLabels::EndVertical() { GuiEndGroup(false); }
 
-void GuiLabels::Press(int windowId, std::string text) { State().presses[windowId].push_back(std::move(text)); }
+void GuiLabels::Press(int windowId, std::string text) { GuiPassState().presses[windowId].push_back(std::move(text)); }
 
 const GuiWindow* GuiLabels::LastWindow(int id) {
-  const auto& windows = State().windows;
+  const auto& windows = GuiPassState().windows;
   auto it = windows.find(id);
   return it == windows.end() ? nullptr : &it->second;
 }
 
-void GuiLabels::Reset() { State() = GuiState{}; }
+void GuiLabels::Reset() { GuiPassState() = GuiPassRecord{}; }
 
 }  // namespace platform::ui

@@ -45,7 +45,7 @@ using platform::engine::EngineLog;
 using TutorialStepsEnum = ::Common::Base::Types::Enums::TutorialStepsEnum;
 
 // Secrets of the device are never written to a log as they are.
-constexpr std::string_view MaskedValue = "***";
+constexpr std::string_view MaskedDeviceValue = "***";
 
 std::string BoolText(bool value) { return value ? "True" : "False"; }
 
@@ -60,7 +60,7 @@ const T& CheckedUse(const std::shared_ptr<T>& object) {
   return *object;
 }
 
-std::string Lowercase(std::string_view text) {
+std::string AddressLowercase(std::string_view text) {
   std::string lower(text);
   std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return lower;
@@ -86,7 +86,7 @@ bool IsLoopbackHost(std::string_view host) {
 }
 
 // The host of an address after its scheme, without the port.
-std::string_view HostOf(std::string_view rest) {
+std::string_view AddressHost(std::string_view rest) {
   const std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
   if (authority.starts_with('[')) {
     const size_t close = authority.find(']');
@@ -99,7 +99,7 @@ std::string_view HostOf(std::string_view rest) {
 
 bool IsAcceptedAssetCatalogUrl(std::string_view url) {
   if (std::any_of(url.begin(), url.end(), [](unsigned char c) { return c <= ' ' || c == 0x7F; })) return false;
-  const std::string lower = Lowercase(url);
+  const std::string lower = AddressLowercase(url);
   constexpr std::string_view Https = "https://";
   constexpr std::string_view Http = "http://";
   std::string_view rest;
@@ -114,7 +114,7 @@ bool IsAcceptedAssetCatalogUrl(std::string_view url) {
   }
   // An address with credentials in it is not one to point the assets at.
   if (rest.substr(0, rest.find_first_of("/?#")).find('@') != std::string_view::npos) return false;
-  const std::string_view host = HostOf(rest);
+  const std::string_view host = AddressHost(rest);
   if (host.empty()) return false;
   return secure || IsLoopbackHost(host);
 }
@@ -412,12 +412,12 @@ void FishingCheats::LogNetworkStateObserving(bool isActive) {
 platform::async::Task<> FishingCheats::PrintInstallationsInfo() {
   // The id itself is only awaited: it is the device's and stays out of the log.
   co_await platform::sdk::InstallationsSdk::Current().GetIdAsync();
-  EngineLog::Log(std::string("[Installations] Id: ") + std::string(MaskedValue));
+  EngineLog::Log(std::string("[Installations] Id: ") + std::string(MaskedDeviceValue));
 }
 
 platform::async::Task<> FishingCheats::ShowMessagingToken() {
   co_await platform::sdk::MessagingSdk::Current().GetTokenAsync();
-  EngineLog::Log(std::string("[Messaging] Token: ") + std::string(MaskedValue));
+  EngineLog::Log(std::string("[Messaging] Token: ") + std::string(MaskedDeviceValue));
 }
 
 void FishingCheats::ShowDebugInspector() {

@@ -19,7 +19,7 @@ namespace sp = game::services::performance;
 constexpr platform::engine::Color ActiveShaderColor{0, 1, 0, 1};
 constexpr platform::engine::Color InactiveShaderColor{0, 0, 0, 1};
 
-void Toggle(sp::IShaderSwitcher& switcher, bool active) {
+void SwitchShader(sp::IShaderSwitcher& switcher, bool active) {
   // Every switcher placed in a scene can be switched on and off.
   if (auto* activatable = dynamic_cast<networking::IActivatable*>(&switcher))
     active ? activatable->Activate() : activatable->Deactivate();
@@ -50,7 +50,7 @@ void ShaderSwitchModel::Refresh() {
 void ShaderSwitchModel::Activate(size_t group, size_t index) {
   if (group >= _switchers.size()) return;
   const auto& switchers = _switchers[group];
-  for (size_t i = 0; i < switchers.size(); ++i) Toggle(*switchers[i], i == index);
+  for (size_t i = 0; i < switchers.size(); ++i) SwitchShader(*switchers[i], i == index);
 }
 
 void ShaderSwitchCheatView::Construct(std::shared_ptr<CheatsRectManager> rectManager, std::shared_ptr<ShaderSwitchModel> model) {
