@@ -45,7 +45,8 @@ void OverrideObserverCheatModel::Refresh() {
   _overriders.clear();
   for (const auto& state : _container.ResolveAll<fishing::IOverrideState>()) {
     auto entry = std::make_shared<OverridersState>();
-    entry->Name = ClassNameOf(typeid(*state));
+    const fishing::IOverrideState& overrideState = *state;
+    entry->Name = ClassNameOf(typeid(overrideState));
     entry->State = state->OverrideAdded().Value();
     std::weak_ptr<OverridersState> weak = entry;
     entry->Subscription = state->OverrideAdded().Subscribe([weak](const bool& added) {

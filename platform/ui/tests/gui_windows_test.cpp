@@ -2,6 +2,7 @@
 // layout, the presses scripts ask for, and the shared skin.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
