@@ -1,6 +1,7 @@
 #include "game/startup/startup_asset_steps.h"
 
 #include "game/services/audio/audio_system.h"
+#include "game/services/dynamic_assets/dynamic_assets_settings_model.h"
 #include "game/services/audio/sound_packs.h"
 #include "libs/game_utils/sequential_progress_state.h"
 #include "libs/foundation/log.h"
@@ -13,10 +14,7 @@ namespace game::startup {
 
 using Orvendal::Logger::Log;
 using platform::assets::Addressables;
-
-std::string DynamicAssetsSettingsModel::ToString() {
-  return "URL:" + Url.value_or(std::string()) + ", Environment:" + Environment + ", BuildVersion:" + BuildVersion;
-}
+using services::dynamic_assets::DynamicAssetsSettingsModel;
 
 InitAssetCatalogStep::InitAssetCatalogStep(std::shared_ptr<networking::EnvironmentController> environmentController,
                                            std::shared_ptr<AppEventsData> appEventsData)

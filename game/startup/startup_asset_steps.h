@@ -33,15 +33,6 @@ namespace da = game::services::dynamic_assets;
 using platform::di::All;
 using platform::di::Deps;
 
-// The asset-server settings, written before the catalogue starts.
-struct DynamicAssetsSettingsModel {
-  // Unset until written.
-  static inline std::optional<std::string> Url;
-  static inline std::string Environment = "dev";
-  static inline std::string BuildVersion = "0";
-  static std::string ToString();
-};
-
 class InitAssetCatalogStep final : public IProgressAsyncOperation {
  public:
   static constexpr std::string_view StepName = "InitAssetCatalogStep";

@@ -23,6 +23,11 @@ struct QualitySettings {
   static inline std::shared_ptr<RenderPipelineAsset> renderPipeline;
   // Frames per vertical blank: 0 does not wait for it.
   static inline int vSyncCount = 1;
+  // The names of the quality levels, by index.
+  static const std::vector<std::string>& names() {
+    static const std::vector<std::string> levels{"Low", "Medium", "High"};
+    return levels;
+  }
 };
 
 struct Physics {

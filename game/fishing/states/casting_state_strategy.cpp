@@ -7,7 +7,6 @@
 #include "game/services/app_services/vibration_system.h"
 #include "game/fishing/audio/fishing_audio_systems.h"
 #include "game/fishing/states/booster_panel_faces.h"
-#include "game/stand_ins/developer_tools_services.h"
 #include "game/player_state/cards/cards_faces.h"
 #include "game/fishing/scene/location_anchors.h"
 #include "game/fishing/scene/scene_cameras.h"
@@ -34,7 +33,7 @@ inline constexpr platform::di::FixedString HookSplashId{"game::fishing::SplashTy
 ORV_DI_DEFINE_CONSTRUCTION(::game::fishing::CastingStateStrategy, ::game::player_state::FishingStateModel,
                            ::game::fishing::CastArea, ::game::fishing::FishPrefabManager,
                            ::game::fishing::CameraAnimatorController, ::game::fishing::StartCastSettings,
-                           ::game::stand_ins::FishingCheats, ::game::fishing::FishingGameAudioSystem,
+                           ::game::fishing::IFishCheatsHook, ::game::fishing::FishingGameAudioSystem,
                            ::game::player_state::IBoostersService, ::game::fishing::radar::IRadarResultData,
                            ::game::fishing::radar::ITargetsCollectionData, ::game::fishing::radar::IMarkerData,
                            ::platform::di::Id<::game::fishing::SplashController, HookSplashId>,

@@ -9,6 +9,7 @@
 #include "game/state_machine/base_game_state.h"
 #include "game/state_machine/state_callbacks.h"
 #include "game/fishing/states/booster_panel_faces.h"
+#include "game/fishing/states/fishing_cheat_hooks.h"
 #include "platform/async/cancellation.h"
 #include "platform/async/task.h"
 #include "platform/di/dependencies.h"
@@ -33,9 +34,6 @@ class WaterCirclesController;
 namespace game::services::app_services {
 class IVibrationSystem;
 }  // namespace game::services::app_services
-namespace game::stand_ins {
-class FishingCheats;
-}  // namespace game::stand_ins
 namespace game::fishing::radar {
 class IMarkerData;
 class IRadarResultData;
@@ -63,7 +61,7 @@ class CastingStateStrategy final : public state_machine::BaseGameState<state_mac
     std::shared_ptr<FishPrefabManager> fishPrefabManager;
     std::shared_ptr<CameraAnimatorController> cameraAnimatorController;
     std::shared_ptr<StartCastSettings> startCastSettings;
-    std::shared_ptr<stand_ins::FishingCheats> fishingCheats;
+    std::shared_ptr<IFishCheatsHook> fishingCheats;
     std::shared_ptr<fishing::FishingGameAudioSystem> audioSystem;
     std::shared_ptr<player_state::IBoostersService> boostersService;
     std::shared_ptr<radar::IRadarResultData> radarResultData;

@@ -11,12 +11,10 @@
 #include "game/fishing/tests/scene_test_support.h"
 #include "game/player_state/cards/settable_equipped_rod.h"
 #include "game/services/app_services/testing/recording_vibration_system.h"
-#include "game/stand_ins/developer_tools_services.h"
+#include "game/fishing/tests/cheat_hook_doubles.h"
 #include "libs/game_utils/coroutine_manager.h"
 
 namespace game::fishing::testing::cast_road {
-
-namespace si = game::stand_ins;
 
 namespace {
 
@@ -41,7 +39,7 @@ std::shared_ptr<radar::MarkerData> Marker() {
 void CastRoad::BuildStrategies() {
   casting = std::make_shared<CastingStateStrategy>(CastingStateStrategy::Collaborators{
       state, UnitCastArea(), std::make_shared<testing::FishPrefabManagerDouble>(),
-      std::make_shared<CameraAnimatorController>(), settings.StartCast, std::make_shared<si::FishingCheats>(),
+      std::make_shared<CameraAnimatorController>(), settings.StartCast, std::make_shared<testing::CountingCheatHooks>(),
       audio, boosters, radarResults.data, Targets(), Marker(), splash,
       std::make_shared<WaterCirclesController>(), settings.Casting, panel, sceneMechanics, provider, vibration,
       rodCards, rodProvider});

@@ -41,7 +41,7 @@
 #include "game/fishing/tests/rod_doubles.h"
 #include "game/player_state/currency_accounting.h"
 #include "game/player_state/rod_upgrade_config.h"
-#include "game/stand_ins/developer_tools_services.h"
+#include "game/fishing/tests/cheat_hook_doubles.h"
 #include "game/state_machine/fishing_model.h"
 #include "game/ui/screen_alert_service.h"
 #include "libs/game_utils/coroutine_manager.h"

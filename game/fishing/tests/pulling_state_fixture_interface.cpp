@@ -66,7 +66,7 @@ void PullingState::BuildInterface() {
   ui->reelAudio = std::make_shared<QuietReelAudio>();
   ui->reelAudioMechanics = std::make_shared<QuietReelAudioMechanics>();
   ui->screenAlert = alert;
-  ui->cheats = std::make_shared<stand_ins::FishingCheats>();
+  ui->cheats = std::make_shared<testing::CountingCheatHooks>();
 }
 
 }  // namespace game::fishing::testing::pulling_state

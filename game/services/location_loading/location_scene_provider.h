@@ -60,7 +60,7 @@ class LocationSceneProvider final : public ILocationSceneProvider {
   static constexpr std::string_view SaveKey = "locationOverride";
   static constexpr std::string_view LogTag = "LocationSceneProvider";
   using Dependencies = platform::di::Deps<player_state::ItemConsts, startup::AppEventsData>;
-  using Interfaces = platform::di::Contracts<ILocationSceneProvider, LocationSceneProvider>;
+  using Interfaces = platform::di::Contracts<ILocationSceneProvider>;
 
   LocationSceneProvider(std::shared_ptr<player_state::ItemConsts> itemConsts, std::shared_ptr<startup::AppEventsData> appEventsData);
 

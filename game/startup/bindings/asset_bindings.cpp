@@ -20,7 +20,6 @@
 #include "game/services/render_passes/render_features.h"
 #include "game/services/dynamic_assets/material_providers.h"
 #include "game/services/dynamic_assets/sprite_providers.h"
-#include "game/stand_ins/developer_tools_services.h"
 #include "game/stand_ins/tutorial_scene_services.h"
 #include "game/startup/bindings/settings_assets.h"
 #include "libs/game_utils/installer_fields.h"
@@ -35,7 +34,6 @@
 #include "platform/di/factory.h"
 #include "platform/engine/application_paths.h"
 #include "platform/engine/camera.h"
-#include "platform/engine/log_console.h"
 #include "platform/storage/atomic_file.h"
 #include "platform/system/exceptions.h"
 #include "platform/ui/widgets.h"
@@ -45,34 +43,8 @@ namespace game::startup {
 using Quellbay::Utils::Filled;
 
 namespace di = platform::di;
-namespace si = game::stand_ins;
 namespace da = game::services::dynamic_assets;
 namespace sp = game::services::performance;
-
-namespace {
-
-// The developer tools' benchmark switch over today's cheats stand-in, which
-// has no benchmark player yet: the switch keeps whether one was started.
-class BenchmarkCheatsAdapter final : public sp::IBenchmarkCheats {
- public:
-  using Dependencies = di::Deps<si::FishingCheats>;
-  explicit BenchmarkCheatsAdapter(std::shared_ptr<si::FishingCheats> cheats) : cheats_(std::move(cheats)) {}
-  bool BenchmarkAvailable() const override { return running_; }
-  void StartBenchmark() override {
-    running_ = true;
-    platform::engine::EngineLog::Log("Roger that! benchmark started");
-  }
-  void StopBenchmark() override {
-    platform::engine::EngineLog::Log(running_ ? "Roger that! Stopping the benchmark" : "Roger that! No benchmark found");
-    running_ = false;
-  }
-
- private:
-  std::shared_ptr<si::FishingCheats> cheats_;
-  bool running_ = false;
-};
-
-}  // namespace
 
 void GameAudioSystemsInstaller::InstallBindings() {
   auto& container = Container();
@@ -131,7 +103,6 @@ void BindAssets(di::DiContainer& container, const std::shared_ptr<platform::engi
   // Quality and performance.
   container.BindInterfacesAndSelfTo<sp::QualityManager>().AsSingle();
   container.Bind<sp::PerformanceMonitor>().AsSingle();
-  container.Bind<sp::IBenchmarkCheats>().To<BenchmarkCheatsAdapter>().AsSingle();
   container.BindFactory<di::PlaceholderFactory<sp::PerformanceManagerHud>>().FromMethod([host](di::DiContainer& c) {
     auto hud = host->AddComponent<sp::PerformanceManagerHud>();
     hud->Construct(c.Resolve<sp::QualityManager>(), c.Resolve<sp::IBenchmarkCheats>());

@@ -220,6 +220,9 @@ ProjectFixture::ProjectFixture(std::vector<std::pair<std::string, std::string>> 
                         std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
   std::filesystem::copy(std::filesystem::path(ORV_SHIPPED_RESOURCES) / "Duels", folder_ / "Duels",
                         std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+  // The benchmark player's shipped designer values.
+  std::filesystem::copy(std::filesystem::path(ORV_SHIPPED_RESOURCES) / "DevTools", folder_ / "DevTools",
+                        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
   std::filesystem::create_directories(folder_ / "Rendering");
   std::ofstream(folder_ / "Rendering" / "RendererData.json") << R"({"rendererFeatures": [{"feature": "ReorderFeature"}]})";
   // The shipped designer assets of the interface toolkit.

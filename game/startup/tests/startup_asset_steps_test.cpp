@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/networking/environment_controller.h"
+#include "game/services/dynamic_assets/dynamic_assets_settings_model.h"
 #include "game/startup/startup_asset_steps.h"
 #include "game/startup/testing/recording_app_update_model.h"
 #include "game/startup/testing/recording_preloaders.h"
@@ -61,21 +62,21 @@ TEST_F(StartupSteps, TheCatalogueIsInitialisedOncePerProcess) {
   platform::engine::ApplicationPaths::SetResourcesPath(ORV_TEST_DATA_DIR);
   platform::engine::Application::SetVersion("1.2.3");
   networking::EnvironmentController controller(true);
-  DynamicAssetsSettingsModel::Url.reset();
+  services::dynamic_assets::DynamicAssetsSettingsModel::Url.reset();
   InitAssetCatalogStep::InitAssetCatalogStuff(controller);
-  EXPECT_EQ(DynamicAssetsSettingsModel::ToString(),
+  EXPECT_EQ(services::dynamic_assets::DynamicAssetsSettingsModel::ToString(),
             "URL:" + std::string(InitAssetCatalogStep::BundlesUrl) + ", Environment:prod, BuildVersion:1.2.3");
-  DynamicAssetsSettingsModel::Url = "https://elsewhere.invalid";
+  services::dynamic_assets::DynamicAssetsSettingsModel::Url = "https://elsewhere.invalid";
   InitAssetCatalogStep::InitAssetCatalogStuff(controller);
-  EXPECT_EQ(DynamicAssetsSettingsModel::ToString(), "URL:https://elsewhere.invalid, Environment:prod, BuildVersion:1.2.3");
+  EXPECT_EQ(services::dynamic_assets::DynamicAssetsSettingsModel::ToString(), "URL:https://elsewhere.invalid, Environment:prod, BuildVersion:1.2.3");
 
   // The boot sequence initialised it; the strategy's run only completes.
   platform::assets::Addressables::Initialize(InitAssetCatalogStep::CatalogFolder());
-  DynamicAssetsSettingsModel::Environment = "dev";
+  services::dynamic_assets::DynamicAssetsSettingsModel::Environment = "dev";
   auto strategyStep = std::make_shared<InitAssetCatalogStep>(std::make_shared<networking::EnvironmentController>(true),
                                                              appEvents);
   ASSERT_TRUE(strategyStep->Run().IsCompletedSuccessfully());
-  EXPECT_EQ(DynamicAssetsSettingsModel::ToString(), "URL:https://elsewhere.invalid, Environment:dev, BuildVersion:1.2.3");
+  EXPECT_EQ(services::dynamic_assets::DynamicAssetsSettingsModel::ToString(), "URL:https://elsewhere.invalid, Environment:dev, BuildVersion:1.2.3");
   EXPECT_TRUE(appEvents->OnAssetCatalogInited.Triggered());
   EXPECT_FLOAT_EQ(strategyStep->Progress()->Progress(), 1.0f);
   EXPECT_TRUE(IProgressStateExtension::Completed(*strategyStep->Progress()));

@@ -20,7 +20,7 @@
 #include "game/fishing/states/pulling/pulling_state_steps.h"
 #include "game/player_state/currency_accounting.h"
 #include "game/player_state/fishing_state_model.h"
-#include "game/stand_ins/developer_tools_services.h"
+#include "game/fishing/states/fishing_cheat_hooks.h"
 #include "game/player_state/duel_participants.h"
 #include "game/state_machine/fishing_model.h"
 #include "game/ui/screen_alert_service.h"
@@ -60,7 +60,7 @@ std::shared_ptr<PullingInterface> ResolvePullingInterface(platform::di::DiContai
   ui->reelAudio = c.Resolve<IReelAudioController>();
   ui->reelAudioMechanics = c.Resolve<IReelAudioMechanics>();
   ui->screenAlert = c.Resolve<ui::IScreenAlertService>();
-  ui->cheats = c.Resolve<stand_ins::FishingCheats>();
+  ui->cheats = c.Resolve<IPowerCheatsHook>();
   return ui;
 }
 

@@ -27,9 +27,6 @@ class ICoreGameCurrencyAccountingModel;
 namespace game::state_machine {
 class IFishingModelProvider;
 }
-namespace game::stand_ins {
-class FishingCheats;
-}  // namespace game::stand_ins
 namespace game::ui {
 class IScreenAlertService;
 }
@@ -52,6 +49,7 @@ class IFishingDataSetupStrategy;
 class IGameHook;
 class IGameRodAnimator;
 class IGameRodProvider;
+class IPowerCheatsHook;
 class IReelAudioController;
 class IReelAudioMechanics;
 class IRodLine;
@@ -84,7 +82,7 @@ struct PullingInterface {
   std::shared_ptr<IReelAudioController> reelAudio;
   std::shared_ptr<IReelAudioMechanics> reelAudioMechanics;
   std::shared_ptr<ui::IScreenAlertService> screenAlert;
-  std::shared_ptr<stand_ins::FishingCheats> cheats;
+  std::shared_ptr<IPowerCheatsHook> cheats;
 };
 
 class ClassicPullingStateStrategy final : public PullingStateStrategy, public platform::IDisposable {
