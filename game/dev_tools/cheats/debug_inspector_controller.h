@@ -1,6 +1,6 @@
 #pragma once
-// The view whose object, placed in a scene, hosts the runtime object
-// inspector; the cheats switch it on. It has no behaviour of its own.
+// A developer's window onto the scene's objects: the cheats show and hide
+// its object; it has no behaviour of its own.
 #include "game/ui/view_controllers.h"
 
 namespace game::dev_tools {
