@@ -2,10 +2,8 @@
 
 #include <algorithm>
 
-#include "game/dev_tools/scene_cheats/cheats_rect_manager.h"
 #include "game/fishing/machine/override_strategies.h"
 #include "platform/di/di_container.h"
-#include "platform/engine/container_contexts.h"
 #include "platform/system/format.h"
 #include "platform/system/type_name.h"
 #include "platform/ui/gui_labels.h"
@@ -55,16 +53,6 @@ void OverrideObserverCheatModel::Refresh() {
     _overriders.push_back(std::move(entry));
   }
   std::stable_sort(_overriders.begin(), _overriders.end(), [](const auto& a, const auto& b) { return a->Name < b->Name; });
-}
-
-void OverrideObserverCheatGui::Construct(std::shared_ptr<CheatsRectManager> rectManager, std::shared_ptr<OverrideObserverCheatModel> model) {
-  SetRectManager(std::move(rectManager));
-  _model = std::move(model);
-  _model->Refresh();
-}
-
-void OverrideObserverCheatGui::Inject(platform::di::DiContainer& container, platform::di::detail::Arguments& arguments) {
-  platform::engine::InjectMethod(*this, &OverrideObserverCheatGui::Construct, container, arguments);
 }
 
 void OverrideObserverCheatGui::MeasureContent() {

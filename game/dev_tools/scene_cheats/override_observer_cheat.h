@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/dev_tools/scene_cheats/cheats_window.h"
+#include "game/dev_tools/scene_cheats/model_cheats_window.h"
 #include "platform/di/dependencies.h"
 #include "platform/di/factory.h"
 #include "platform/system/disposable.h"
@@ -46,25 +46,16 @@ class OverrideObserverCheatModel final {
 // The class name of an object: the last part of its type's full name.
 std::string ClassNameOf(const std::type_info& type);
 
-class OverrideObserverCheatGui final : public CheatsWindow {
+class OverrideObserverCheatGui final : public ModelCheatsWindow<OverrideObserverCheatGui, OverrideObserverCheatModel> {
  public:
   static constexpr const char* WindowName = "OverrideObserverGui";
   class Factory : public platform::di::PlaceholderFactory<OverrideObserverCheatGui> {};
 
-  OverrideObserverCheatGui() : CheatsWindow(WindowName) {}
-  // Refreshes the model.
-  void Construct(std::shared_ptr<CheatsRectManager> rectManager, std::shared_ptr<OverrideObserverCheatModel> model);
-  void Inject(platform::di::DiContainer& container, platform::di::detail::Arguments& arguments) override;
-
-  float ItemWidth() const { return _itemWidth; }
+  OverrideObserverCheatGui() : ModelCheatsWindow(WindowName) {}
 
  protected:
   void MeasureContent() override;
   void DrawWindow(int id) override;
-
- private:
-  std::shared_ptr<OverrideObserverCheatModel> _model;
-  float _itemWidth = 0;
 };
 
 }  // namespace game::dev_tools

@@ -2,10 +2,8 @@
 
 #include <algorithm>
 
-#include "game/dev_tools/scene_cheats/cheats_rect_manager.h"
 #include "game/networking/activatable.h"
 #include "game/services/performance/quality_switchers.h"
-#include "platform/engine/container_contexts.h"
 #include "platform/engine/scene.h"
 #include "platform/system/format.h"
 #include "platform/ui/gui_labels.h"
@@ -51,16 +49,6 @@ void ShaderSwitchModel::Activate(size_t group, size_t index) {
   if (group >= _switchers.size()) return;
   const auto& switchers = _switchers[group];
   for (size_t i = 0; i < switchers.size(); ++i) SwitchShader(*switchers[i], i == index);
-}
-
-void ShaderSwitchCheatView::Construct(std::shared_ptr<CheatsRectManager> rectManager, std::shared_ptr<ShaderSwitchModel> model) {
-  SetRectManager(std::move(rectManager));
-  _model = std::move(model);
-  _model->Refresh();
-}
-
-void ShaderSwitchCheatView::Inject(platform::di::DiContainer& container, platform::di::detail::Arguments& arguments) {
-  platform::engine::InjectMethod(*this, &ShaderSwitchCheatView::Construct, container, arguments);
 }
 
 void ShaderSwitchCheatView::MeasureContent() {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/dev_tools/scene_cheats/cheats_window.h"
+#include "game/dev_tools/scene_cheats/model_cheats_window.h"
 #include "platform/di/dependencies.h"
 #include "platform/di/factory.h"
 
@@ -32,25 +32,16 @@ class ShaderSwitchModel final {
   Switchers _switchers;
 };
 
-class ShaderSwitchCheatView final : public CheatsWindow {
+class ShaderSwitchCheatView final : public ModelCheatsWindow<ShaderSwitchCheatView, ShaderSwitchModel> {
  public:
   static constexpr const char* WindowName = "ShaderSwitchCheatView";
   class Factory : public platform::di::PlaceholderFactory<ShaderSwitchCheatView> {};
 
-  ShaderSwitchCheatView() : CheatsWindow(WindowName) {}
-  // Refreshes the model.
-  void Construct(std::shared_ptr<CheatsRectManager> rectManager, std::shared_ptr<ShaderSwitchModel> model);
-  void Inject(platform::di::DiContainer& container, platform::di::detail::Arguments& arguments) override;
-
-  float ItemWidth() const { return _itemWidth; }
+  ShaderSwitchCheatView() : ModelCheatsWindow(WindowName) {}
 
  protected:
   void MeasureContent() override;
   void DrawWindow(int id) override;
-
- private:
-  std::shared_ptr<ShaderSwitchModel> _model;
-  float _itemWidth = 0;
 };
 
 }  // namespace game::dev_tools

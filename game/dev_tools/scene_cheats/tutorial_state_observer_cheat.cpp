@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-#include "game/dev_tools/scene_cheats/cheats_rect_manager.h"
 #include "game/player_state/tutorial_state_model.h"
-#include "platform/engine/container_contexts.h"
 #include "platform/system/format.h"
 #include "platform/ui/gui_labels.h"
 
@@ -51,17 +49,6 @@ void TutorialStateObserverCheatModel::Refresh() {
   _overriders.push_back(Follow("TutorialPassed", model.TutorialPassed()));
   _overriders.push_back(Follow("LureMenuVisited", model.LureMenuVisited()));
   std::stable_sort(_overriders.begin(), _overriders.end(), [](const auto& a, const auto& b) { return a->Name < b->Name; });
-}
-
-void TutorialStateObserverCheatGui::Construct(std::shared_ptr<CheatsRectManager> rectManager,
-                                              std::shared_ptr<TutorialStateObserverCheatModel> model) {
-  SetRectManager(std::move(rectManager));
-  _model = std::move(model);
-  _model->Refresh();
-}
-
-void TutorialStateObserverCheatGui::Inject(platform::di::DiContainer& container, platform::di::detail::Arguments& arguments) {
-  platform::engine::InjectMethod(*this, &TutorialStateObserverCheatGui::Construct, container, arguments);
 }
 
 void TutorialStateObserverCheatGui::MeasureContent() {

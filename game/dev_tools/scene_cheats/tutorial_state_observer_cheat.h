@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/dev_tools/scene_cheats/cheats_window.h"
+#include "game/dev_tools/scene_cheats/model_cheats_window.h"
 #include "platform/di/dependencies.h"
 #include "platform/di/factory.h"
 #include "platform/system/disposable.h"
@@ -41,25 +41,16 @@ class TutorialStateObserverCheatModel final {
   std::vector<std::shared_ptr<TutorialPropertyState>> _overriders;
 };
 
-class TutorialStateObserverCheatGui final : public CheatsWindow {
+class TutorialStateObserverCheatGui final : public ModelCheatsWindow<TutorialStateObserverCheatGui, TutorialStateObserverCheatModel> {
  public:
   static constexpr const char* WindowName = "TutorialStateObserverGui";
   class Factory : public platform::di::PlaceholderFactory<TutorialStateObserverCheatGui> {};
 
-  TutorialStateObserverCheatGui() : CheatsWindow(WindowName) {}
-  // Refreshes the model.
-  void Construct(std::shared_ptr<CheatsRectManager> rectManager, std::shared_ptr<TutorialStateObserverCheatModel> model);
-  void Inject(platform::di::DiContainer& container, platform::di::detail::Arguments& arguments) override;
-
-  float ItemWidth() const { return _itemWidth; }
+  TutorialStateObserverCheatGui() : ModelCheatsWindow(WindowName) {}
 
  protected:
   void MeasureContent() override;
   void DrawWindow(int id) override;
-
- private:
-  std::shared_ptr<TutorialStateObserverCheatModel> _model;
-  float _itemWidth = 0;
 };
 
 }  // namespace game::dev_tools
