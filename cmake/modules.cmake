@@ -34,6 +34,18 @@ function(orv_command_line_unit)
   set_source_files_properties(${ARGV} DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} PROPERTIES COMPILE_OPTIONS $<$<CONFIG:Debug>:-O0>)
 endfunction()
 
+# orv_memory_heavy_unit(<source>...): the sanitizer builds' compiler
+# collects its garbage sooner in these units. GCC lets its heap grow to twice
+# its size between collections on a machine with a few gigabytes, and the
+# heaviest test units (a screen's rig over most of a feature's headers) peaked
+# at 1.25 to 1.5 GB that way, above the budget that lets eight compiles share
+# the build machine; at 30 % their peak is a tenth lower for a sixth more CPU
+# time in those units alone.
+function(orv_memory_heavy_unit)
+  set_source_files_properties(${ARGV} DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} PROPERTIES
+    COMPILE_OPTIONS $<$<AND:$<CONFIG:Debug>,$<CXX_COMPILER_ID:GNU>>:--param=ggc-min-expand=30>)
+endfunction()
+
 # orv_discover_tests(<target> LABEL <label> [WORKING_DIRECTORY <dir>]): each
 # test of a GoogleTest binary is a ctest case of its own, and the binary run
 # whole with no filter is one more, whole.<target>. Alone, a test starts from
