@@ -62,22 +62,32 @@ int CreateExclusively(const fs::path& path, fs::path& temp, mode_t mode) {
   }
 }
 
-// Temporaries that a killed writer left beside `path` ("<name>.tmp.<pid>.<hex>"
-// of a process that is gone); a live writer's are left alone.
-void RemoveStaleTemporaries(const fs::path& path) {
-  const std::string prefix = path.filename().string() + ".tmp.";
+// Temporaries that a killed writer left in `folder` ("<name>.tmp.<pid>.<hex>"
+// of a process that is gone), of the file `name` or, empty, of any file; a
+// live writer's are left alone.
+void RemoveStaleTemporaries(const fs::path& folder, const std::string& name) {
+  constexpr std::string_view marker = ".tmp.";
   std::error_code ec;
-  const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string name = it->path().filename().string();
-    if (name.compare(0, prefix.size(), prefix) != 0) continue;
+    const std::string entry = it->path().filename().string();
+    size_t at = 0;
+    if (!name.empty()) {
+      if (entry.compare(0, name.size(), name) != 0 || entry.compare(name.size(), marker.size(), marker) != 0) continue;
+      at = name.size() + marker.size();
+    } else {
+      const size_t found = entry.find(marker);
+      if (found == std::string::npos || found == 0) continue;
+      at = found + marker.size();
+    }
     pid_t pid = 0;
-    const char* first = name.data() + prefix.size();
-    const auto [dot, error] = std::from_chars(first, name.data() + name.size(), pid);
+    const char* first = entry.data() + at;
+    const auto [dot, error] = std::from_chars(first, entry.data() + entry.size(), pid);
     if (error != std::errc() || dot == first || *dot != '.' || pid <= 0) continue;
     if (::kill(pid, 0) != 0 && errno == ESRCH) ::unlink(it->path().c_str());
   }
 }
+
+fs::path FolderOf(const fs::path& path) { return path.has_parent_path() ? path.parent_path() : fs::path("."); }
 
 // "<base>" is side file 0, "<base>.N" side file N.
 std::optional<unsigned> SideIndex(std::string_view name, std::string_view base) {
@@ -95,8 +105,22 @@ std::optional<unsigned> SideIndex(std::string_view name, std::string_view base) 
 
 void SetWriteStepObserver(WriteStepObserver notify) { observer.store(notify, std::memory_order_relaxed); }
 
+int CreateTemporaryFor(const fs::path& path, mode_t mode, fs::path& temp) {
+  const int fd = CreateExclusively(path, temp, mode);
+  // The umask may have taken bits away at creation; the file is ours alone.
+  if (::fchmod(fd, mode) != 0) {
+    const int error = errno;
+    ::close(fd);
+    ::unlink(temp.c_str());
+    ThrowIo(temp, "set the mode of", error);
+  }
+  return fd;
+}
+
+void RemoveStaleTemporariesIn(const fs::path& folder) { RemoveStaleTemporaries(folder, {}); }
+
 void WriteFileAtomically(const fs::path& path, std::string_view bytes, mode_t mode) {
-  const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+  const fs::path folder = FolderOf(path);
   fs::path temp;
   const int fd = CreateExclusively(path, temp, mode);
   try {
@@ -132,7 +156,7 @@ void WriteFileAtomically(const fs::path& path, std::string_view bytes, mode_t mo
     if (!synced) ThrowIo(folder, "flush the folder", error);
   }
   Reached(path, WriteStep::FolderFlushed);
-  RemoveStaleTemporaries(path);
+  RemoveStaleTemporaries(folder, path.filename().string());
 }
 
 std::optional<std::string> ReadFileIfExists(const fs::path& path, size_t maxBytes) {

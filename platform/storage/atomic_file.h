@@ -17,6 +17,18 @@ namespace platform::storage {
 // from its creation on.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, mode_t mode = 0644);
 
+// The first step of WriteFileAtomically alone, for a writer that flushes and
+// renames many files in one round: a temporary of its own beside `path`,
+// created as that function creates it and with `mode` set. Its descriptor;
+// its name in `temp`. IOException on failure, leaving nothing behind.
+int CreateTemporaryFor(const std::filesystem::path& path, mode_t mode, std::filesystem::path& temp);
+
+// Removes from `folder` the temporaries of any file that writers which are
+// gone left behind; a live writer's are left alone. WriteFileAtomically does
+// so for its own file after every write; a writer of many files in one
+// folder calls this once instead.
+void RemoveStaleTemporariesIn(const std::filesystem::path& folder);
+
 // The whole file, or nullopt when it is missing. IOException when it exists
 // but cannot be read, is not a regular file (a FIFO, a device, a folder) or
 // holds more than `maxBytes`.

@@ -1,11 +1,14 @@
 #include "tools/local_server/http_front.h"
 
+#include <algorithm>
 #include <thread>
 
 #include <httplib.h>
 #include <sys/socket.h>
 
 namespace LocalServer {
+
+size_t DefaultWorkerThreads() { return std::max<size_t>(4, std::thread::hardware_concurrency()); }
 
 int BindListening(httplib::Server& http, const std::string& address, int port) {
   socket_t listening = INVALID_SOCKET;

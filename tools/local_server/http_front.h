@@ -14,12 +14,15 @@ class Server;
 
 namespace LocalServer {
 
+// The machine's cores, at least 4: the worker threads when none are asked for.
+size_t DefaultWorkerThreads();
+
 struct HttpLimits {
   size_t MaxTargetBytes = 4096;
   size_t MaxHeaderCount = 32;
   size_t MaxHeaderBytes = 8192;  // names and values together
   size_t MaxBodyBytes = size_t{1} << 20;
-  size_t Threads = 16;
+  size_t Threads = DefaultWorkerThreads();
   int ReadTimeoutSeconds = 10;
   int WriteTimeoutSeconds = 10;
 };

@@ -22,7 +22,7 @@ constexpr size_t kMaxPlayerFileBytes = size_t{16} << 20;
 constexpr const char* kIndexFile = "accounts";
 constexpr const char* kPlayersFolder = "players";
 
-std::string AsText(const std::vector<uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
+std::string_view AsText(const std::vector<uint8_t>& bytes) { return {reinterpret_cast<const char*>(bytes.data()), bytes.size()}; }
 
 std::span<const uint8_t> AsSpan(const std::string& text) {
   return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
@@ -48,11 +48,17 @@ std::string Folded(std::string_view name) {
 std::string PlayerStore::Hash(std::string_view text) { return platform::crypto::ToHexLower(platform::crypto::Sha256(text)); }
 
 PlayerStore::PlayerStore(fs::path folder,
-                         std::shared_ptr<const Orvendal::Protocol::Types::Interfaces::IProtocolSerializer> serializer)
-    : lock_(std::move(folder)), serializer_(std::move(serializer)) {
+                         std::shared_ptr<const Orvendal::Protocol::Types::Interfaces::IProtocolSerializer> serializer,
+                         std::shared_ptr<Durability> durability)
+    : lock_(std::move(folder)),
+      serializer_(std::move(serializer)),
+      commit_(std::move(durability), [this] { return PreparedIndex(); }) {
   std::error_code ec;
   fs::create_directories(lock_.Folder() / kPlayersFolder, ec);
   if (ec) throw platform::IOException("Could not create '" + (lock_.Folder() / kPlayersFolder).string() + "': " + ec.message());
+  // A killed server's temporaries, once here rather than a folder scan at every write.
+  platform::storage::RemoveStaleTemporariesIn(lock_.Folder() / kPlayersFolder);
+  platform::storage::RemoveStaleTemporariesIn(lock_.Folder());
 
   // The index first: its players stay known even when their files are damaged.
   if (const auto text = platform::storage::ReadFileIfExists(lock_.Folder() / kIndexFile, kMaxPlayerFileBytes)) {
@@ -103,15 +109,23 @@ std::shared_ptr<PlayerStore::Player> PlayerStore::Load(int64_t userId) {
   return player;
 }
 
-void PlayerStore::Write(const PlayerState& state) const {
-  platform::storage::WriteFileAtomically(PlayerFile(state.UserId), AsText(serializer_->Serialize(state)), 0600);
+void PlayerStore::Write(const PlayerState& state, bool withIndex) {
+  GroupCommit::Request request;
+  request.Files.push_back(commit_.Prepare(PlayerFile(state.UserId), AsText(serializer_->Serialize(state)), 0600));
+  request.Shared = withIndex;
+  commit_.Commit(std::move(request));
 }
 
-void PlayerStore::WriteIndex() const {
+// Called by a round's leader, which may hold its own player's lock: the
+// global one is taken second, as everywhere.
+GroupCommit::Pending PlayerStore::PreparedIndex() {
   AccountIndex index;
   index.Accounts.emplace();
-  for (const auto& [hash, userId] : accounts_) index.Accounts->push_back({hash, userId});
-  platform::storage::WriteFileAtomically(lock_.Folder() / kIndexFile, AsText(serializer_->Serialize(index)), 0600);
+  {
+    std::lock_guard global(mutex_);
+    for (const auto& [hash, userId] : accounts_) index.Accounts->push_back({hash, userId});
+  }
+  return commit_.Prepare(lock_.Folder() / kIndexFile, AsText(serializer_->Serialize(index)), 0600);
 }
 
 int64_t PlayerStore::NewUserId() const {
@@ -170,11 +184,7 @@ PlayerStore::SignIn PlayerStore::SignInDevice(std::string_view deviceToken, int3
     hashes.erase(hashes.begin(), hashes.end() - kKeptAccessTokens);
   }
   try {
-    Write(state);
-    if (created) {
-      std::lock_guard global(mutex_);
-      WriteIndex();
-    }
+    Write(state, created);
   } catch (...) {
     if (created) {
       player->State.reset();  // a sign-in waiting on it starts over
@@ -258,12 +268,18 @@ void PlayerStore::Delete(int64_t userId) {
     throw platform::IOException("Could not remove '" + PlayerFile(userId).string() + "': " + ec.message());
   const PlayerState state = std::move(*player->State);
   player->State.reset();  // a request still holding the player finds it gone
-  std::lock_guard global(mutex_);
-  if (state.DeviceTokenHash) accounts_.erase(*state.DeviceTokenHash);
-  for (const std::string& hash : state.AccessTokenHashes.value_or(std::vector<std::string>{})) tokens_.erase(hash);
-  if (state.Name) names_.erase(Folded(*state.Name));
-  players_.erase(userId);
-  WriteIndex();
+  {
+    std::lock_guard global(mutex_);
+    if (state.DeviceTokenHash) accounts_.erase(*state.DeviceTokenHash);
+    for (const std::string& hash : state.AccessTokenHashes.value_or(std::vector<std::string>{})) tokens_.erase(hash);
+    if (state.Name) names_.erase(Folded(*state.Name));
+    players_.erase(userId);
+  }
+  // The removal and the index without the account, durable before the reply.
+  GroupCommit::Request request;
+  request.Folders.push_back(lock_.Folder() / kPlayersFolder);
+  request.Shared = true;
+  commit_.Commit(std::move(request));
 }
 
 }  // namespace LocalServer

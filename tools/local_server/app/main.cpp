@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
                  "A JSON file of live-event lengths in seconds replacing the balance tables' (default: the tables')");
   // A keep-alive connection holds a worker while it stays open, so a load of
   // N clients wants more than N of them.
-  app.add_option("--threads", limits.Threads, "Worker threads serving connections (default: 16)")->check(CLI::Range(1, 256));
+  app.add_option("--threads", limits.Threads, "Worker threads serving connections (default: the machine's cores, at least 4)")->check(CLI::Range(1, 256));
   CLI11_PARSE(app, argc, argv);
 
   // Checked before anything is made, so a bad file leaves no folder behind.

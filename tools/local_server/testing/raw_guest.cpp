@@ -28,12 +28,25 @@ std::optional<RAR::AuthenticateResponse> RawGuestClient::SignIn(const std::strin
 }
 
 int RawGuestClient::Startup(const std::string& token, int32_t storeVersion) {
+  const auto reply = PostStartup(token, storeVersion);
+  return reply ? reply->status : -1;
+}
+
+std::optional<int16_t> RawGuestClient::StartupResult(const std::string& token, int32_t storeVersion) {
+  const auto reply = PostStartup(token, storeVersion);
+  if (!reply || reply->status != 200) return std::nullopt;
+  const auto frame = serializer_.Deserialize<Orvendal::Protocol::Http::RequestAndResponse::CustomHttpOperationResponse>(
+      std::span(reinterpret_cast<const uint8_t*>(reply->body.data()), reply->body.size()));
+  if (!frame) return std::nullopt;
+  return frame->ReturnCode;
+}
+
+httplib::Result RawGuestClient::PostStartup(const std::string& token, int32_t storeVersion) {
   RAR::StartupRequest request;
   request.Version = storeVersion;
   const auto body = serializer_.Serialize(request);
-  const auto reply = http_.Post("/api/Operations/APost/80", {{"Authorization", "Bearer " + token}},
-                                std::string(body.begin(), body.end()), "application/octet-stream");
-  return reply ? reply->status : -1;
+  return http_.Post("/api/Operations/APost/80", {{"Authorization", "Bearer " + token}}, std::string(body.begin(), body.end()),
+                    "application/octet-stream");
 }
 
 }  // namespace LocalServerTesting

@@ -27,8 +27,12 @@ class RawGuestClient {
                                                                                    const std::string& version = "1.0.0.0");
   // The HTTP status of a start-up from the store version, -1 without an answer.
   int Startup(const std::string& token, int32_t storeVersion = 0);
+  // The start-up's return code (0: it succeeded); nullopt without an answer
+  // or with a status other than 200.
+  std::optional<int16_t> StartupResult(const std::string& token, int32_t storeVersion = 0);
 
  private:
+  httplib::Result PostStartup(const std::string& token, int32_t storeVersion);
   httplib::Client http_;
   Orvendal::Protocol::BinaryProtocolSerializer serializer_;
 };

@@ -1,5 +1,9 @@
 // Routing, frames, signature and token checks, sign-in and start-up, through
 // the socket-free handler the HTTP side calls.
+#include <sys/stat.h>
+
+#include <functional>
+#include <map>
 #include <thread>
 
 #include "libs/foundation/custom_date.h"
@@ -249,6 +253,53 @@ TEST_F(ServerTest, StartUpGivesANewPlayerTheStartingStateOnceAndTheStoreByVersio
   EXPECT_FALSE(again.Updated);
   EXPECT_FALSE(again.Deleted);
   EXPECT_EQ(again.ResourcesItems.value().size(), startup.ResourcesItems->size());
+}
+
+// Every file of a folder by its inode: a replaced file has a new one, as its
+// temporary is made while the old file still stands.
+std::map<std::string, ino_t> FilesOf(const std::filesystem::path& folder) {
+  std::map<std::string, ino_t> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    struct stat info {};
+    if (entry.is_regular_file() && ::stat(entry.path().c_str(), &info) == 0)
+      files[std::filesystem::relative(entry.path(), folder).string()] = info.st_ino;
+  }
+  return files;
+}
+
+TEST_F(ServerTest, EachRequestWritesOnlyTheFilesItChanges) {
+  LocalServer::GameServer& server = Start();
+  const auto before = FilesOf(Data());
+  const Records::AuthenticateResponse account = SignIn();
+  const std::string player = "players/" + std::to_string(account.UserId);
+  // A new account: its player file and the index, once each.
+  auto after = FilesOf(Data());
+  EXPECT_EQ(after.size(), before.size() + 2);
+  ASSERT_TRUE(after.count(player) && after.count("accounts"));
+
+  const auto startUp = [&] {
+    Records::StartupRequest request;
+    request.Version = 3;
+    Response<Records::StartupResponse>(server.Handle(WithToken(Post(80, request), *account.AccessToken)));
+  };
+  struct Case {
+    const char* What;
+    std::function<void()> Request;
+    bool PlayerWritten;
+  };
+  for (const Case& step : {Case{"the first start-up gives the starting state", startUp, true},
+                           Case{"a start-up that changes nothing", startUp, false},
+                           Case{"a known device's sign-in keeps its new token", [&] { SignIn(); }, true}}) {
+    SCOPED_TRACE(step.What);
+    const auto was = FilesOf(Data());
+    step.Request();
+    auto now = FilesOf(Data());
+    EXPECT_EQ(now[player] != was.at(player), step.PlayerWritten);
+    now.erase(player);
+    auto others = was;
+    others.erase(player);
+    EXPECT_EQ(now, others);
+  }
 }
 
 TEST_F(ServerTest, ADamagedPlayerFileIsAnInternalErrorAndIsKept) {
