@@ -120,25 +120,18 @@ bool ProtectedStore::Has(std::string_view name) {
 
 void ProtectedStore::Set(std::string_view name, std::string_view value) {
   std::lock_guard lock(mutex_);
-  const fs::path path = ValuePath(name);
-  // A value that is present but unreadable is kept aside first, so writing
-  // never destroys it; one that cannot be moved is not overwritten. One that
-  // reads back as `value` is on disk already, durably: each write is an
-  // atomic replace with two fsyncs, and a new guest's sign-in sets its device
-  // token again unchanged.
-  std::error_code ec;
-  if (fs::exists(path, ec)) {
-    const auto stored = ReadLocked(name);
-    if (stored && *stored == value) return;
-    if (!stored && fs::exists(path, ec))
-      throw IOException("The protected value '" + std::string(name) +
-                        "' could not be read nor moved aside; it is not overwritten");
-  }
   const auto nonce = crypto::RandomBytes(crypto::kAesGcmNonceSize);
   const auto sealed = crypto::AesGcmSeal(key_, nonce, crypto::AsBytes(value), crypto::AsBytes(name));
   std::string file(kMagic);
   file.append(AsText(nonce));
   file.append(AsText(sealed));
+  const fs::path path = ValuePath(name);
+  // A value that is present but unreadable is kept aside first, so writing
+  // never destroys it; one that cannot be moved is not overwritten.
+  std::error_code ec;
+  if (fs::exists(path, ec) && !ReadLocked(name) && fs::exists(path, ec))
+    throw IOException("The protected value '" + std::string(name) +
+                      "' could not be read nor moved aside; it is not overwritten");
   WriteFileAtomically(path, file, kSecretMode);
 }
 

@@ -117,41 +117,6 @@ TEST_F(ProtectedStoreTest, AValueMovedUnderAnotherNameOrKeyFailsItsCheck) {
   EXPECT_EQ(log->Texts(engine::LogType::Error).size(), 3u);
 }
 
-// Setting the value a name holds leaves its file as it is (each write is an
-// atomic replace with two fsyncs); another value, a file that no longer reads
-// as that value, or one that is gone is written again.
-TEST_F(ProtectedStoreTest, SettingTheValueItHoldsWritesNothing) {
-  const auto inode = [](const fs::path& path) {
-    struct stat info {};
-    return ::stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
-  };
-  ProtectedStore store(folder_);
-  store.Set("Token", kSecret);
-  const fs::path path = store.ValuePath("Token");
-  const auto written = inode(path);
-  ASSERT_NE(written, 0u);
-  store.Set("Token", kSecret);
-  ProtectedStore(folder_).Set("Token", kSecret);
-  EXPECT_EQ(inode(path), written);
-
-  store.Set("Token", "another");
-  EXPECT_NE(inode(path), written);
-  EXPECT_EQ(ProtectedStore(folder_).Get("Token"), "another");
-
-  // The same value under another name is still that name's own write.
-  store.Set("Other", "another");
-  EXPECT_EQ(store.Get("Other"), "another");
-
-  engine::ScopedLogCapture log;
-  WriteFileAtomically(path, "garbage", 0600);
-  store.Set("Token", "another");
-  EXPECT_EQ(store.Get("Token"), "another");
-  EXPECT_EQ(SideFiles().size(), 1u);
-  fs::remove(path);
-  store.Set("Token", "another");
-  EXPECT_EQ(ProtectedStore(folder_).Get("Token"), "another");
-}
-
 TEST_F(ProtectedStoreTest, PlainPreferencesMoveOnceAndAStoredValueWins) {
   ProtectedStore store(folder_);
   JsonFilePreferences preferences(folder_);
