@@ -5,15 +5,20 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <unistd.h>
 
 #include "apps/client/client_run.h"
 #include "libs/foundation/build_version.h"
+#include "platform/crypto/digest.h"
 #include "platform/system/device_clock.h"
 
 static_assert(Orvendal::Common::IsThreePartVersion(CLIENT_VERSION), "The build version must have three decimal parts");
 
 int main(int argc, char** argv) {
+  // OpenSSL builds its digest and cipher tables beside the boot instead of
+  // in the project container's first digest and the first protected write.
+  const std::jthread algorithms(platform::crypto::PrepareAlgorithms);
   // A line reaches a reading program (a pipe, a log) when it is printed,
   // not when the buffer fills or the client ends.
   std::setvbuf(stdout, nullptr, _IOLBF, 0);

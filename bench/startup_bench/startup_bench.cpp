@@ -132,7 +132,7 @@ void Report(const Pace& pace, double baseline) {
     std::printf("  %-36s %8.1f ms %5.1f %%\n", name.c_str(), ms, total > 0 ? 100 * ms / total : 0);
   }
   std::printf("  ratio start-up / baseline: %.1f%s\n", baseline > 0 ? total / baseline : 0,
-              pace.Fast ? " (target <= 10)" : " (paced: the game's fades and pauses take their wall time)");
+              pace.Fast ? " (target <= 3)" : " (paced: the game's fades and pauses take their wall time)");
   std::printf("  resident memory at Play, median: %.1f MB (target <= 64)\n", Median(memory));
 }
 

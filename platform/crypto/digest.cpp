@@ -42,4 +42,10 @@ Bytes HmacSha256(ByteSpan key, ByteSpan data) {
   return out;
 }
 
+void PrepareAlgorithms() {
+  // Fetched and let go: the library keeps what it built for later fetches.
+  EVP_MD_free(EVP_MD_fetch(nullptr, "SHA256", nullptr));
+  EVP_CIPHER_free(EVP_CIPHER_fetch(nullptr, "AES-256-GCM", nullptr));
+}
+
 }  // namespace platform::crypto
