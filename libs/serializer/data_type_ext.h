@@ -102,23 +102,14 @@ struct DataTypeExt {
   }
   template <class T>
   static T ToDataType(std::span<const uint8_t> bytes, const BaseDataType<T>& dataType, ReadStatus* status = nullptr) {
-    // Each branch returns a new value, so the value is read where the caller
-    // keeps it: no copy of it on the way out, which for a small record read
-    // member by member would also wait for those narrow stores to land.
     if (bytes.empty()) return dataType.DefaultObject();
-    return ReadWhole(bytes, dataType, status);
-  }
-
-  static std::string ToViewString(const Object& data, const TypeDescriptor& type);
-
- private:
-  template <class T>
-  static T ReadWhole(std::span<const uint8_t> bytes, const BaseDataType<T>& dataType, ReadStatus* status) {
     BinaryReader reader(bytes);
     T value = dataType.ReadData(reader);
     if (status) status->Failures += reader.Failures();
     return value;
   }
+
+  static std::string ToViewString(const Object& data, const TypeDescriptor& type);
 };
 
 }  // namespace Orvendal::ByteParser::DataTypes
