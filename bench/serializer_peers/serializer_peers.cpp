@@ -5,15 +5,19 @@
 // purchase table, written with the table's own column codecs as the store
 // writes a row, and read as the store's preload reads a table (the rows made
 // in one block, each decoding into its typed column slots), (c) a list of
-// 1,000,000 ints, also against memcpy of its bytes, (d) a batch of 1,000
-// rod-throw requests, each encoded to and decoded from its own buffer as
-// requests travel, the encode also against copying each request's bytes into
-// a new buffer. The protocol records (a, d) are measured against protobuf
-// only. Each is encoded to a new byte buffer and decoded to new values.
+// 1,000,000 ints, also against memcpy of its bytes, (d to g) batches of 1,000
+// of each small request of a round (rod throw, pull, scripted pull, sonar),
+// each encoded to and decoded from its own buffer as requests travel: ours to
+// the short-record bytes that keep a few bytes inline, as protobuf's string
+// does, and also to a new std::vector, which is the floor the copy of each
+// request's bytes into a new vector shows. The start-up response (a) is
+// measured against protobuf only. Each is encoded to a new byte buffer and
+// decoded to new values.
 // Prints ns per operation and each peer's time as a multiple of ours (above
 // 1: ours is faster).
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -26,6 +30,7 @@
 
 #include <cereal/archives/binary.hpp>
 #include <cereal/types/map.hpp>
+#include <cereal/types/optional.hpp>
 #include <cereal/types/string.hpp>
 #include <cereal/types/vector.hpp>
 // Under the sanitizer build's -Og, g++ 12 reports the packer's own zone as
@@ -102,18 +107,64 @@ struct Ints {
   void serialize(A& a) { a(values); }
   MSGPACK_DEFINE(values)
 };
+struct RodThrow {
+  int16_t bait_radar_bonus_storage_id = 0;
+  bool reset_sonar = false;
+  float lure_probability = 0;
+  template <class A>
+  void serialize(A& a) { a(bait_radar_bonus_storage_id, reset_sonar, lure_probability); }
+  MSGPACK_DEFINE(bait_radar_bonus_storage_id, reset_sonar, lure_probability)
+};
+struct RodPull {
+  bool is_completed = false;
+  double combo = 0;
+  int32_t power_move_count = 0;
+  template <class A>
+  void serialize(A& a) { a(is_completed, combo, power_move_count); }
+  MSGPACK_DEFINE(is_completed, combo, power_move_count)
+};
+struct ScriptedPull {
+  int16_t bait_radar_bonus_storage_id = 0;
+  bool is_completed = false;
+  int32_t power_move_count = 0;
+  double combo = 0;
+  float lure_probability = 0;
+  template <class A>
+  void serialize(A& a) { a(bait_radar_bonus_storage_id, is_completed, power_move_count, combo, lure_probability); }
+  MSGPACK_DEFINE(bait_radar_bonus_storage_id, is_completed, power_move_count, combo, lure_probability)
+};
+struct Sonar {
+  bool is_next_fish = false;
+  int16_t bait_radar_bonus_storage_id = 0;
+  std::optional<int16_t> lure_id;
+  float lure_probability = 0;
+  template <class A>
+  void serialize(A& a) { a(is_next_fish, bait_radar_bonus_storage_id, lure_id, lure_probability); }
+  MSGPACK_DEFINE(is_next_fish, bait_radar_bonus_storage_id, lure_id, lure_probability)
+};
 }  // namespace Plain
+
+// A batch of one small request, in each library's own form.
+template <class G, class P, class M>
+struct Requests {
+  std::vector<G> ours;
+  std::vector<P> proto;
+  std::vector<M> plain;
+};
+namespace RR = Game::RequestAndResponse;
 
 // One data set, held in each library's own form.
 struct Data {
   Game::RequestAndResponse::StartupResponse startup;
-  std::vector<Game::RequestAndResponse::RodThrowRequest> rodThrows;
+  Requests<RR::RodThrowRequest, peers::RodThrowRequest, Plain::RodThrow> rodThrows;
+  Requests<RR::RodPullRequest, peers::RodPullRequest, Plain::RodPull> pulls;
+  Requests<RR::HardcodeRodPullRequest, peers::HardcodeRodPullRequest, Plain::ScriptedPull> scriptedPulls;
+  Requests<RR::UserSonarInfoGetRequest, peers::UserSonarInfoGetRequest, Plain::Sonar> sonars;
   std::vector<Row> rows;
   std::vector<int32_t> ints;
   Plain::Rows plainRows;
   Plain::Ints plainInts;
   peers::StartupResponse protoStartup;
-  std::vector<peers::RodThrowRequest> protoRodThrows;
   peers::BalanceRows protoRows;
   peers::Ints protoInts;
 
@@ -196,16 +247,67 @@ struct Data {
     protoStartup.set_free_chest_available_at(startup.FreeChestAvailableAt);
 
     for (int i = 0; i < 1000; ++i) {
-      Game::RequestAndResponse::RodThrowRequest request;
-      request.BaitRadarBonusStorageId = static_cast<int16_t>(i % 40);
-      request.ResetSonar = i % 3 == 0;
-      request.LureProbability = 0.001f * static_cast<float>(i);
-      peers::RodThrowRequest proto;
-      proto.set_bait_radar_bonus_storage_id(request.BaitRadarBonusStorageId);
-      proto.set_reset_sonar(request.ResetSonar);
-      proto.set_lure_probability(request.LureProbability);
-      rodThrows.push_back(request);
-      protoRodThrows.push_back(proto);
+      const auto radar = static_cast<int16_t>(i % 40);
+      const float lure = 0.001f * static_cast<float>(i);
+      const double combo = 0.5 * (i % 9);
+      const int32_t powerMoves = i % 12;
+      const bool completed = i % 4 != 0;
+
+      RR::RodThrowRequest rodThrow;
+      rodThrow.BaitRadarBonusStorageId = radar;
+      rodThrow.ResetSonar = i % 3 == 0;
+      rodThrow.LureProbability = lure;
+      peers::RodThrowRequest protoThrow;
+      protoThrow.set_bait_radar_bonus_storage_id(rodThrow.BaitRadarBonusStorageId);
+      protoThrow.set_reset_sonar(rodThrow.ResetSonar);
+      protoThrow.set_lure_probability(rodThrow.LureProbability);
+      rodThrows.ours.push_back(rodThrow);
+      rodThrows.proto.push_back(protoThrow);
+      rodThrows.plain.push_back({rodThrow.BaitRadarBonusStorageId, rodThrow.ResetSonar, rodThrow.LureProbability});
+
+      RR::RodPullRequest pull;
+      pull.IsCompleted = completed;
+      pull.Combo = combo;
+      pull.PowerMoveCount = powerMoves;
+      peers::RodPullRequest protoPull;
+      protoPull.set_is_completed(pull.IsCompleted);
+      protoPull.set_combo(pull.Combo);
+      protoPull.set_power_move_count(pull.PowerMoveCount);
+      pulls.ours.push_back(pull);
+      pulls.proto.push_back(protoPull);
+      pulls.plain.push_back({pull.IsCompleted, pull.Combo, pull.PowerMoveCount});
+
+      RR::HardcodeRodPullRequest scripted;
+      scripted.BaitRadarBonusStorageId = radar;
+      scripted.IsCompleted = completed;
+      scripted.PowerMoveCount = powerMoves;
+      scripted.Combo = combo;
+      scripted.LureProbability = lure;
+      peers::HardcodeRodPullRequest protoScripted;
+      protoScripted.set_bait_radar_bonus_storage_id(scripted.BaitRadarBonusStorageId);
+      protoScripted.set_is_completed(scripted.IsCompleted);
+      protoScripted.set_power_move_count(scripted.PowerMoveCount);
+      protoScripted.set_combo(scripted.Combo);
+      protoScripted.set_lure_probability(scripted.LureProbability);
+      scriptedPulls.ours.push_back(scripted);
+      scriptedPulls.proto.push_back(protoScripted);
+      scriptedPulls.plain.push_back({scripted.BaitRadarBonusStorageId, scripted.IsCompleted, scripted.PowerMoveCount, scripted.Combo,
+                                     scripted.LureProbability});
+
+      // A third of the readings are a duel's, with a lure.
+      RR::UserSonarInfoGetRequest sonar;
+      sonar.IsNextFish = i % 2 == 0;
+      sonar.BaitRadarBonusStorageId = radar;
+      if (i % 3 == 0) sonar.LureId = static_cast<int16_t>(30 + i % 10);
+      sonar.LureProbability = lure;
+      peers::UserSonarInfoGetRequest protoSonar;
+      protoSonar.set_is_next_fish(sonar.IsNextFish);
+      protoSonar.set_bait_radar_bonus_storage_id(sonar.BaitRadarBonusStorageId);
+      if (sonar.LureId) protoSonar.set_lure_id(*sonar.LureId);
+      protoSonar.set_lure_probability(sonar.LureProbability);
+      sonars.ours.push_back(sonar);
+      sonars.proto.push_back(protoSonar);
+      sonars.plain.push_back({sonar.IsNextFish, sonar.BaitRadarBonusStorageId, sonar.LureId, sonar.LureProbability});
     }
 
     using Common::Base::Types::Structs::ItemValue;
@@ -262,9 +364,17 @@ void OursDecode(benchmark::State& state, const T& value) {
   state.counters["bytes"] = static_cast<double>(bytes.size());
 }
 
-// A batch: each value to its own buffer and back, as requests travel.
+// A batch: each value to its own buffer and back, as requests travel; the
+// short-record bytes, as protobuf's string, keep a few bytes inline.
 template <class T>
 void OursEncodeEach(benchmark::State& state, const std::vector<T>& values) {
+  const auto codec = BP::BaseLibrary::GetValue<T>();
+  for (auto _ : state)
+    for (const T& value : values) benchmark::DoNotOptimize(BP::DataTypes::DataTypeExt::ToInlineBytes(value, *codec));
+}
+// The same, each to a new std::vector, the form a request's body takes.
+template <class T>
+void OursVectorEncodeEach(benchmark::State& state, const std::vector<T>& values) {
   const auto codec = BP::BaseLibrary::GetValue<T>();
   for (auto _ : state)
     for (const T& value : values) benchmark::DoNotOptimize(BP::DataTypes::DataTypeExt::ToBytes(value, *codec));
@@ -301,7 +411,7 @@ void ProtoDecodeEach(benchmark::State& state, const std::vector<M>& messages) {
     }
 }
 
-// The floor of any encoder that gives each request its own new buffer:
+// The floor of any encoder that gives each request its own new std::vector:
 // the request's bytes, encoded beforehand, copied into a new one.
 template <class T>
 void MemcpyEncodeEach(benchmark::State& state, const std::vector<T>& values) {
@@ -456,6 +566,25 @@ void CerealDecode(benchmark::State& state, const T& value) {
   state.counters["bytes"] = static_cast<double>(bytes.size());
 }
 
+template <class T>
+void CerealEncodeEach(benchmark::State& state, const std::vector<T>& values) {
+  for (auto _ : state)
+    for (const T& value : values) benchmark::DoNotOptimize(CerealBytes(value));
+}
+template <class T>
+void CerealDecodeEach(benchmark::State& state, const std::vector<T>& values) {
+  std::vector<std::string> buffers;
+  for (const T& value : values) buffers.push_back(CerealBytes(value));
+  for (auto _ : state)
+    for (const std::string& bytes : buffers) {
+      std::istringstream in(bytes);
+      cereal::BinaryInputArchive archive(in);
+      T out;
+      archive(out);
+      benchmark::DoNotOptimize(out);
+    }
+}
+
 // msgpack.
 template <class T>
 void MsgpackEncode(benchmark::State& state, const T& value) {
@@ -477,11 +606,51 @@ void MsgpackDecode(benchmark::State& state, const T& value) {
   state.counters["bytes"] = static_cast<double>(buffer.size());
 }
 
+// A small request's buffer starts at a small request's size, not at the
+// library's default of 8 KB.
+constexpr size_t kSmallBuffer = 32;
+template <class T>
+void MsgpackEncodeEach(benchmark::State& state, const std::vector<T>& values) {
+  for (auto _ : state)
+    for (const T& value : values) {
+      msgpack::sbuffer buffer(kSmallBuffer);
+      msgpack::pack(buffer, value);
+      benchmark::DoNotOptimize(buffer.data());
+    }
+}
+template <class T>
+void MsgpackDecodeEach(benchmark::State& state, const std::vector<T>& values) {
+  std::vector<msgpack::sbuffer> buffers;
+  for (const T& value : values) {
+    buffers.emplace_back(kSmallBuffer);
+    msgpack::pack(buffers.back(), value);
+  }
+  for (auto _ : state)
+    for (const msgpack::sbuffer& buffer : buffers) {
+      msgpack::object_handle handle = msgpack::unpack(buffer.data(), buffer.size());
+      T out = handle.get().as<T>();
+      benchmark::DoNotOptimize(out);
+    }
+}
+
+// The small requests' cases: every library, and ours also to a new vector.
+template <class R>
+std::array<std::function<void(benchmark::State&)>, 12> RequestCase(const R& r) {
+  return {[&](auto& s) { OursEncodeEach(s, r.ours); },        [&](auto& s) { OursDecodeEach(s, r.ours); },
+          [&](auto& s) { ProtoEncodeEach(s, r.proto); },      [&](auto& s) { ProtoDecodeEach(s, r.proto); },
+          [&](auto& s) { CerealEncodeEach(s, r.plain); },     [&](auto& s) { CerealDecodeEach(s, r.plain); },
+          [&](auto& s) { MsgpackEncodeEach(s, r.plain); },    [&](auto& s) { MsgpackDecodeEach(s, r.plain); },
+          [&](auto& s) { MemcpyEncodeEach(s, r.ours); },      {},
+          [&](auto& s) { OursVectorEncodeEach(s, r.ours); },  {}};
+}
+
+constexpr const char* kRequestCases[] = {"d_rod_throws", "e_pulls", "f_scripted_pulls", "g_sonar"};
+
 void Register() {
   const Data& d = TheData();
   struct Case {
     const char* name;
-    std::function<void(benchmark::State&)> fns[10];
+    std::array<std::function<void(benchmark::State&)>, 12> fns;
   };
   const Case cases[] = {
       {"a_startup",
@@ -498,14 +667,14 @@ void Register() {
         [&](auto& s) { CerealEncode(s, d.plainInts); }, [&](auto& s) { CerealDecode(s, d.plainInts); },
         [&](auto& s) { MsgpackEncode(s, d.plainInts); }, [&](auto& s) { MsgpackDecode(s, d.plainInts); },
         [&](auto& s) { MemcpyEncode(s, d.ints); }, [&](auto& s) { MemcpyDecode(s, d.ints); }}},
-      {"d_rod_throws",
-       {[&](auto& s) { OursEncodeEach(s, d.rodThrows); }, [&](auto& s) { OursDecodeEach(s, d.rodThrows); },
-        [&](auto& s) { ProtoEncodeEach(s, d.protoRodThrows); }, [&](auto& s) { ProtoDecodeEach(s, d.protoRodThrows); },
-        {}, {}, {}, {}, [&](auto& s) { MemcpyEncodeEach(s, d.rodThrows); }}},
+      {kRequestCases[0], RequestCase(d.rodThrows)},
+      {kRequestCases[1], RequestCase(d.pulls)},
+      {kRequestCases[2], RequestCase(d.scriptedPulls)},
+      {kRequestCases[3], RequestCase(d.sonars)},
   };
-  const char* libs[] = {"ours", "protobuf", "cereal", "msgpack", "memcpy"};
+  const char* libs[] = {"ours", "protobuf", "cereal", "msgpack", "memcpy", "vector"};
   for (const Case& c : cases)
-    for (int lib = 0; lib < 5; ++lib)
+    for (int lib = 0; lib < 6; ++lib)
       for (int dir = 0; dir < 2; ++dir)
         if (c.fns[lib * 2 + dir]) {
           benchmark::RegisterBenchmark((std::string(c.name) + (dir ? "/decode/" : "/encode/") + libs[lib]).c_str(),
@@ -528,10 +697,10 @@ class RatioReporter : public benchmark::ConsoleReporter {
     }
   }
   void PrintRatios() const {
-    std::printf("\n%-12s %-7s %14s %22s %22s %22s %22s\n", "case", "op", "ours ns/op", "protobuf ns/op (x)", "cereal ns/op (x)",
+    std::printf("\n%-16s %-7s %14s %22s %22s %22s %22s\n", "case", "op", "ours ns/op", "protobuf ns/op (x)", "cereal ns/op (x)",
                 "msgpack ns/op (x)", "memcpy ns/op (x)");
     double worst = 0;
-    for (const char* c : {"a_startup", "b_rows", "c_ints", "d_rod_throws"})
+    for (const char* c : {"a_startup", "b_rows", "c_ints", "d_rod_throws", "e_pulls", "f_scripted_pulls", "g_sonar"})
       for (const char* op : {"encode", "decode"}) {
         const auto at = [&](const char* lib) {
           auto it = ns_.find(std::string(c) + "/" + op + "/" + lib);
@@ -539,7 +708,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
         };
         const double ours = at("ours");
         if (ours == 0) continue;
-        std::printf("%-12s %-7s %14.0f", c, op, ours);
+        std::printf("%-16s %-7s %14.0f", c, op, ours);
         for (const char* lib : {"protobuf", "cereal", "msgpack", "memcpy"}) {
           if (at(lib) == 0) std::printf(" %22s", "-");
           else std::printf(" %14.0f (%5.2f)", at(lib), at(lib) / ours);
@@ -557,6 +726,24 @@ class RatioReporter : public benchmark::ConsoleReporter {
         if (auto it = ns_.find(std::string("b_rows/decode/") + lib); it != ns_.end() && (slowest == 0 || it->second / ours->second < slowest))
           slowest = it->second / ours->second;
       if (slowest != 0) std::printf("purchase rows decoded: every peer at least %.2f x our time (aim: 1)\n", slowest);
+    }
+    // The small requests: encoded at least 2 x faster than by protobuf and
+    // 1.5 x faster than by msgpack, decoded at least 2 x faster than by
+    // protobuf; and what a new std::vector for each costs instead.
+    for (const char* c : kRequestCases) {
+      const auto ratio = [&](const char* op, const char* lib) {
+        auto ours = ns_.find(std::string(c) + "/" + op + "/ours");
+        auto peer = ns_.find(std::string(c) + "/" + op + "/" + lib);
+        return ours == ns_.end() || peer == ns_.end() ? 0.0 : peer->second / ours->second;
+      };
+      if (ratio("encode", "protobuf") != 0)
+        std::printf("%s: encode protobuf %.2f x ours (aim: 2), msgpack %.2f x (aim: 1.5); decode protobuf %.2f x (aim: 2)\n", c,
+                    ratio("encode", "protobuf"), ratio("encode", "msgpack"), ratio("decode", "protobuf"));
+      auto vector = ns_.find(std::string(c) + "/encode/vector");
+      auto copy = ns_.find(std::string(c) + "/encode/memcpy");
+      if (vector != ns_.end() && copy != ns_.end())
+        std::printf("%s: to a new std::vector %.1f ns a request, its bytes copied into one %.1f ns\n", c, vector->second / 1000,
+                    copy->second / 1000);
     }
     for (const char* op : {"encode", "decode"}) {
       auto ours = ns_.find(std::string("c_ints/") + op + "/ours");

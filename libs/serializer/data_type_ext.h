@@ -18,6 +18,7 @@
 #include "libs/serializer/composite_data_types.h"
 #include "libs/serializer/dto_data_types.h"
 #include "libs/serializer/enum_data_type.h"
+#include "libs/serializer/inline_bytes.h"
 #include "libs/serializer/nullable_data_types.h"
 #include "libs/serializer/object.h"
 #include "libs/serializer/simple_data_types.h"
@@ -69,6 +70,27 @@ struct DataTypeExt {
     Pools::PooledWriter writer;
     dataType.WriteData(*writer, data);
     return writer->ToArray();
+  }
+
+  // The same bytes as ToBytes, kept inside the result when they fit: a flat
+  // record of at most InlineBytes::kInline bytes is stored straight into it,
+  // with no allocation, no pooled writer and no copy. Anything else is
+  // ToBytes' vector, held by the result.
+  template <class T>
+  static InlineBytes ToInlineBytes(const T& data) {
+    return ToInlineBytes(data, *BaseLibrary::GetValue<T>());
+  }
+  template <class T>
+  static InlineBytes ToInlineBytes(const T& data, const BaseDataType<T>& dataType) {
+    InlineBytes out;
+    if constexpr (RecordCodecType<T>) {
+      if (dataType.IsFlat() && dataType.Ops().MaxFlat <= InlineBytes::kInline) {
+        out.SetInlineCount(dataType.PutFlat(out.InlineRoom(), &data));
+        return out;
+      }
+    }
+    out = InlineBytes(ToBytes(data, dataType));
+    return out;
   }
 
   // The codec is found first, so a type without one fails even for empty input.

@@ -1,6 +1,8 @@
 // The wire forms the protocol records are pinned to, on the real declarations.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "shared_model/byte_parser/custom_library.h"
 #include "shared_model/protocol/protocol_records.h"
 #include "shared_model/tests/protocol_test_support.h"
+#include "libs/protocol_client/protocol_serializer.h"
 
 namespace {
 
@@ -151,6 +154,88 @@ TEST_F(ProtocolWire, RequestVectors) {
   EXPECT_FALSE(Decode<UserSonarInfoGetRequest>(Encode(sonar)).IsDuel());
   sonar.LureId = 0;
   EXPECT_TRUE(Decode<UserSonarInfoGetRequest>(Encode(sonar)).IsDuel());
+}
+
+// The round's small requests, byte for byte as the server and stored traces
+// read them, through every entry point that hands out a record's bytes: the
+// typed one, the untyped one the protocol serializer takes, a caller's writer,
+// and the short-record one that keeps its bytes inline.
+template <class T>
+std::vector<std::string> WireForms(const T& value) {
+  Orvendal::ByteParser::BinaryWriter writer;
+  writer.WriteByte(0xEE);  // bytes already in the writer stay in front
+  DataTypeExt::ToBytes(value, writer);
+  const std::vector<uint8_t> written = writer.ToArray();
+  const Orvendal::Protocol::BinaryProtocolSerializer serializer;
+  return {Encode(value), ToHex(DataTypeExt::ToBytes(Orvendal::ByteParser::Object(value), Orvendal::ByteParser::TypeOf<T>())),
+          ToHex(std::span(written).subspan(1)), ToHex(serializer.Serialize(value)),
+          ToHex(DataTypeExt::ToInlineBytes(value).Span())};
+}
+
+struct RoundRequestCase {
+  const char* name;
+  std::string hex;
+  std::vector<std::string> forms;
+  std::string decodedAgain;  // the hex decoded and encoded again
+};
+
+template <class T>
+RoundRequestCase RoundCase(const char* name, std::string hex, const T& value) {
+  const T back = Decode<T>(hex);
+  return {name, std::move(hex), WireForms(value), Encode(back)};
+}
+
+RodThrowRequest RodThrow(int16_t radar, bool resetSonar, float lure) {
+  RodThrowRequest r;
+  r.BaitRadarBonusStorageId = radar;
+  r.ResetSonar = resetSonar;
+  r.LureProbability = lure;
+  return r;
+}
+RodPullRequest Pull(bool completed, double combo, int32_t powerMoves) {
+  RodPullRequest r;
+  r.IsCompleted = completed;
+  r.Combo = combo;
+  r.PowerMoveCount = powerMoves;
+  return r;
+}
+HardcodeRodPullRequest ScriptedPull(int16_t radar, bool completed, int32_t powerMoves, double combo, float lure) {
+  HardcodeRodPullRequest r;
+  r.BaitRadarBonusStorageId = radar;
+  r.IsCompleted = completed;
+  r.PowerMoveCount = powerMoves;
+  r.Combo = combo;
+  r.LureProbability = lure;
+  return r;
+}
+UserSonarInfoGetRequest Sonar(bool next, int16_t radar, std::optional<int16_t> lure, float probability) {
+  UserSonarInfoGetRequest r;
+  r.IsNextFish = next;
+  r.BaitRadarBonusStorageId = radar;
+  r.LureId = lure;
+  r.LureProbability = probability;
+  return r;
+}
+
+TEST_F(ProtocolWire, RoundRequestsKeepTheirBytes) {
+  const RoundRequestCase cases[] = {
+      RoundCase("rod throw, blank", "0E 01 07 00 00 00 00 00 00 00", RodThrowRequest{}),
+      RoundCase("rod throw", "0E 01 07 05 00 01 00 00 00 3F", RodThrow(5, true, 0.5f)),
+      RoundCase("rod throw, negative radar, -0 lure", "0E 01 07 FE FF 00 00 00 00 80", RodThrow(-2, false, -0.0f)),
+      RoundCase("pull, blank", "0E 01 0D 00 00 00 00 00 00 00 00 00 00 00 00 00", RodPullRequest{}),
+      RoundCase("pull", "0E 01 0D 01 00 00 00 00 00 00 04 40 07 00 00 00", Pull(true, 2.5, 7)),
+      RoundCase("pull, wide values", "0E 01 0D 00 9C 75 00 88 3C E4 37 FE 00 00 00 80", Pull(false, -1e300, -2147483647 - 1)),
+      RoundCase("scripted pull, blank", "3E 01 13 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00", HardcodeRodPullRequest{}),
+      RoundCase("scripted pull", "3E 01 13 03 00 01 09 00 00 00 00 00 00 00 00 00 F4 3F 00 00 40 3F", ScriptedPull(3, true, 9, 1.25, 0.75f)),
+      RoundCase("sonar, no lure", "16 01 07 00 00 00 00 00 00 00", Sonar(false, 0, std::nullopt, 0)),
+      RoundCase("sonar, lure 0", "1E 01 09 01 04 00 00 00 00 00 80 3E", Sonar(true, 4, int16_t{0}, 0.25f)),
+      RoundCase("sonar, lure", "1E 01 09 01 F9 FF 2C 01 00 00 80 3F", Sonar(true, -7, int16_t{300}, 1.0f)),
+  };
+  for (const RoundRequestCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const std::string& form : c.forms) EXPECT_EQ(form, c.hex);
+    EXPECT_EQ(c.decodedAgain, c.hex);
+  }
 }
 
 TEST_F(ProtocolWire, ResponseVectors) {

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "libs/serializer/data_type_ext.h"
+#include "libs/serializer/inline_bytes.h"
 #include "libs/serializer/tests/test_records.h"
 #include "libs/serializer/tests/test_support.h"
 
@@ -36,6 +42,49 @@ TEST_F(EntryPoints, UntypedRoundTripMatchesTheTypedOne) {
   BinaryWriter mine;
   DataTypeExt::ToBytes(Object(std::string("ab")), TypeOf<std::string>(), mine);
   EXPECT_EQ(ToHex(mine.Written()), "02 61 62");
+}
+
+// The short-record entry gives ToBytes' bytes, inline or not, and they
+// survive every copy and move of the value, whichever form each side has.
+TEST_F(EntryPoints, InlineBytesAreTheBytesOfTheVectorForm) {
+  UserInfoUpdateRequest named;
+  named.Name = std::string(40, 'n');  // a text: not a fixed-width record
+  const struct {
+    const char* name;
+    InlineBytes bytes;
+    std::vector<uint8_t> expected;
+    bool inside;  // kept in the value itself
+  } cases[] = {
+      {"fixed-width record", DataTypeExt::ToInlineBytes(RodThrowRequest{5, true, 0.5f}), DataTypeExt::ToBytes(RodThrowRequest{5, true, 0.5f}),
+       true},
+      {"record with a text", DataTypeExt::ToInlineBytes(named), DataTypeExt::ToBytes(named), false},
+      {"empty record", DataTypeExt::ToInlineBytes(LureMenuVisitRequest{}), DataTypeExt::ToBytes(LureMenuVisitRequest{}), false},
+      {"not a record", DataTypeExt::ToInlineBytes(std::vector<int32_t>(20, 7)), DataTypeExt::ToBytes(std::vector<int32_t>(20, 7)), false},
+  };
+  const InlineBytes shortOne = DataTypeExt::ToInlineBytes(int16_t{1});
+  const InlineBytes longOne(std::vector<uint8_t>(50, 0xAB));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto* self = reinterpret_cast<const uint8_t*>(&c.bytes);
+    EXPECT_EQ(c.bytes.data() >= self && c.bytes.data() < self + sizeof(InlineBytes), c.inside);
+    EXPECT_EQ(ToHex(c.bytes.Span()), ToHex(c.expected));
+    EXPECT_EQ(c.bytes.ToVector(), c.expected);
+    InlineBytes copied(c.bytes);
+    EXPECT_EQ(copied.ToVector(), c.expected);
+    InlineBytes moved(std::move(copied));
+    EXPECT_EQ(moved.ToVector(), c.expected);
+    for (const InlineBytes& other : {shortOne, longOne}) {
+      InlineBytes assigned = other;
+      assigned = c.bytes;
+      EXPECT_EQ(assigned.ToVector(), c.expected);
+      InlineBytes moveAssigned = other;
+      moveAssigned = InlineBytes(c.bytes);
+      EXPECT_EQ(moveAssigned, c.bytes);
+    }
+  }
+  EXPECT_EQ(longOne.size(), 50u);
+  EXPECT_FALSE(shortOne == longOne);
+  EXPECT_TRUE(InlineBytes().empty());
 }
 
 TEST_F(EntryPoints, StatusTellsDamagedInputFromValid) {

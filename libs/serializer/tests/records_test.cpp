@@ -326,7 +326,7 @@ ORV_DEFINE_CODECS(FlatRecords, FlatKeyed, SixDoubles, WideFlat)
 [[maybe_unused]] constexpr auto kFlatRecordsRegister = &FlatRecords::Register;
 
 // A record's bytes alone, after 250 bytes in a writer that must grow for
-// it, and as both elements of a list: the three must agree.
+// it, as both elements of a list and kept inline: the four must agree.
 template <class T>
 std::string EncodedAlike(const T& value) {
   const std::string alone = Encode(value);
@@ -335,6 +335,7 @@ std::string EncodedAlike(const T& value) {
   BaseLibrary::GetValue<T>()->WriteData(writer, value);
   EXPECT_EQ(ToHex(writer.Written().subspan(250)), alone);
   EXPECT_EQ(Encode(std::vector<T>{value, value}), "01 02 " + alone + " " + alone);
+  EXPECT_EQ(ToHex(DataTypeExt::ToInlineBytes(value).Span()), alone);
   return alone;
 }
 

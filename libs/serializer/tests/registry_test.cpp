@@ -159,7 +159,9 @@ TEST_F(Registry, ReplacedCodecStaysAliveForItsHolders) {
 TEST_F(Registry, ARecordWritesItsNumbersThroughAReplacedCodec) {
   BaseLibrary::Add(std::make_shared<const VarIntDataType>());
   const auto bytes = DataTypeExt::ToBytes(CountHolder{300, true});
+  const auto kept = DataTypeExt::ToInlineBytes(CountHolder{300, true});
   BaseLibrary::Add(BaseLibrary::Int());
+  EXPECT_EQ(ToHex(kept.Span()), ToHex(bytes));
   // Not the direct path of a record of fixed images: the member by member one.
   EXPECT_FALSE(static_cast<const Generic::DTO::RecordDataType&>(*BaseLibrary::GetValue<CountHolder>()).IsFlat());
   // mask, body length 3 (width 1), then 300 as AC 02 and the flag
