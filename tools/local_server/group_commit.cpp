@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <cstdlib>
 #include <string>
 #include <utility>
 
@@ -40,12 +39,10 @@ void Durability::Write(int fd, std::string_view bytes, const fs::path& file) {
 }
 
 void Durability::Flush(int fd, const fs::path& file) {
-  if (std::getenv("PS_NOSYNC")) return;
   if (::fsync(fd) != 0) ThrowCommitIo(file, "flush", errno);
 }
 
 void Durability::FlushFolder(const fs::path& folder) {
-  if (std::getenv("PS_NOSYNC")) return;
   const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir < 0) ThrowCommitIo(folder, "open the folder", errno);
   const bool synced = ::fsync(dir) == 0;
