@@ -11,10 +11,13 @@
 
 #include "game/features/reward_screens/tests/area_screens_fixture.h"
 #include "game/fishing/strategy_ids.h"
+#include "game/networking/feature_network_handlers.h"
 #include "game/networking/game_session.h"
 #include "game/services/dynamic_assets/addressable_sprite_factory.h"
 #include "game/services/dynamic_assets/sprite_load_data_providers.h"
 #include "game/services/dynamic_assets/sprite_providers.h"
+#include "game/services/localisation/measurement_provider.h"
+#include "game/services/localisation/storage_localisation_provider.h"
 #include "platform/di/di_container.h"
 #include "platform/engine/transform.h"
 

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include "game/features/reward_screens/claim_flows/boosters_flow_view.h"
+#include "game/features/reward_screens/claim_flows/claim_flow_layouts.h"
 #include "game/features/reward_screens/claim_flows/currencies_flow_view.h"
 #include "game/features/reward_screens/tests/booster_fakes.h"
 #include "game/features/reward_screens/tests/claim_flows_fixture.h"

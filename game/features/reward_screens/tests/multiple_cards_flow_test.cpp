@@ -6,6 +6,7 @@
 
 #include <set>
 
+#include "game/features/reward_screens/claim_flows/claim_flow_layouts.h"
 #include "game/features/reward_screens/claim_flows/multiple_cards_flow_view.h"
 #include "game/features/reward_screens/tests/claim_flows_fixture.h"
 #include "game/fishing/hud/current_lure_card.h"

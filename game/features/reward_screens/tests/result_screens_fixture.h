@@ -11,7 +11,7 @@
 
 #include "game/features/reward_screens/results/fishing_result_screens.h"
 #include "game/features/reward_screens/results/result_screens_installers.h"
-#include "game/features/reward_screens/tests/area_screens_fixture.h"
+#include "game/features/reward_screens/tests/screens_store_fixture.h"
 #include "game/player_state/cards/settable_equipped_rod.h"
 #include "game/player_state/fishing_state_model.h"
 #include "game/player_state/game_balancing_provider.h"
@@ -101,14 +101,14 @@ inline std::shared_ptr<services::app_services::testing::RecordingVibrationSystem
   return vibrations;
 }
 
-class ResultScreensTest : public AreaScreensTest {
+class ResultScreensTest : public AreaStoreTest {
  protected:
   static constexpr int16_t FishId = 7;
   static constexpr int32_t LureLevel = 2;
 
   void SetUp() override {
-    AreaScreensTest::SetUp();
-    Build({{1, 0}, {2, 30}}, {ResourcesItemDTO{ItemType::Lure, FishId, LureLevel}});
+    AreaStoreTest::SetUp();
+    BuildStore({{1, 0}, {2, 30}}, {ResourcesItemDTO{ItemType::Lure, FishId, LureLevel}});
     state = std::make_shared<ps::FishingStateModel>(inventory, std::make_shared<ps::SettableEquippedRodCardsData>(), rules,
                                                     resultStats, std::make_shared<ps::TensionData>(),
                                                     std::make_shared<OwnBestFishIds>());

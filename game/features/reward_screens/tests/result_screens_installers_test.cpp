@@ -10,6 +10,8 @@
 #include "game/features/reward_screens/tests/result_screens_fixture.h"
 #include "game/fishing/states/round_end_settings.h"
 #include "game/player_state/testing/lure_cards.h"
+#include "game/services/localisation/measurement_provider.h"
+#include "game/services/localisation/storage_localisation_provider.h"
 #include "game/ui/widgets/visual_item_mover.h"
 #include "libs/game_utils/coroutine_manager.h"
 #include "platform/di/di_container.h"

@@ -5,6 +5,7 @@
 // the panel shown, how long a play lasts, and the plays that cannot be made.
 #include <gmock/gmock.h>
 
+#include "game/features/reward_screens/claim_flows/claim_flow_layouts.h"
 #include "game/features/reward_screens/claim_flows/single_card_flow_view.h"
 #include "game/features/reward_screens/tests/claim_flows_fixture.h"
 #include "game/fishing/hud/current_lure_card.h"
