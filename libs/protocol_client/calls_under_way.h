@@ -6,7 +6,8 @@ namespace Orvendal::Protocol::Http::Client::CustomNetwork {
 
 // The calls of every facade of the process that have started and that their
 // send cycle still holds (an exchange, a resend waiting for its turn, the
-// error handler's answer), so that a process about to end can let them land.
+// error handler's answer) or whose outcome is on its way to the caller, so
+// that a process about to end can let them land.
 class CallsUnderWay {
  public:
   CallsUnderWay() noexcept { count_.fetch_add(1, std::memory_order_relaxed); }

@@ -198,7 +198,10 @@ class CustomNetwork {
   struct TypedCall final : CallState {
     TypedCall() : CallState(typeid(TResponse)) {}
     void Complete(Outcome outcome) override {
-      platform::async::Scheduler::Post([result = result, outcome = std::move(outcome)] {
+      // Still under way until its caller has heard: a caller that sends its
+      // next call on hearing keeps the count above zero throughout, so a
+      // process about to end cannot slip out between the two.
+      platform::async::Scheduler::Post([result = result, outcome = std::move(outcome), landing = std::make_shared<CallsUnderWay>()] {
         if (outcome.exception)
           result.TrySetException(outcome.exception);
         else if (outcome.error)

@@ -257,8 +257,8 @@ TEST_F(CustomNetworkTest, AResendForASendResultWaitsForALaterTurnAndRereadsTheSe
 }
 
 // A process about to end waits on this count: a call is under way from its
-// start, through a resend's wait for a later turn, until its send cycle ends,
-// whatever the outcome.
+// start, through a resend's wait for a later turn, until its send cycle ends
+// and its caller has heard, whatever the outcome.
 TEST_F(CustomNetworkTest, ACallIsUnderWayUntilItsSendCycleEndsThroughAResend) {
   using Http::Client::CustomNetwork::CallsUnderWay;
   auto network = MakeNetwork();
@@ -268,15 +268,32 @@ TEST_F(CustomNetworkTest, ACallIsUnderWayUntilItsSendCycleEndsThroughAResend) {
   server.Push({200, FrameText(4, 7, std::nullopt, std::nullopt)});
   auto resent = SendBuy(*network, 4);
   EXPECT_EQ(CallsUnderWay::Count(), before + 1);
-  // The second send fails in the same turn: its cycle is over, the first's waits.
+  // The second send fails in the same turn: its cycle is over, the first's
+  // waits, and the failure is on its way to its caller.
   auto failed = SendBuy(*network, 5);
-  EXPECT_EQ(CallsUnderWay::Count(), before + 1);
+  EXPECT_EQ(CallsUnderWay::Count(), before + 2);
   reachability->Reachable = true;
   EXPECT_TRUE(PumpUntilDone(resent));
   EXPECT_TRUE(PumpUntilDone(failed));
   EXPECT_TRUE(failed.IsFaulted());
   EXPECT_TRUE(Pump([&] { return CallsUnderWay::Count() == before; })) << CallsUnderWay::Count() - before;
   EXPECT_EQ(ServerBodies(4), 1);
+}
+
+// The caller hears the outcome while the call is still counted, so a next
+// call sent on hearing joins the count before the first leaves it.
+TEST_F(CustomNetworkTest, ACallIsUnderWayUntilItsCallerHasHeardTheOutcome) {
+  using Http::Client::CustomNetwork::CallsUnderWay;
+  auto network = MakeNetwork();
+  const int64_t before = CallsUnderWay::Count();
+  server.Push({200, FrameText(4, 7, std::nullopt, std::nullopt)});
+  auto task = SendBuy(*network, 4);
+  int64_t onHearing = -1;
+  task.OnCompleted([&] { onHearing = CallsUnderWay::Count(); });
+  EXPECT_TRUE(PumpUntilDone(task));
+  EXPECT_TRUE(Pump([&] { return onHearing >= 0; }));
+  EXPECT_EQ(onHearing, before + 1);
+  EXPECT_TRUE(Pump([&] { return CallsUnderWay::Count() == before; })) << CallsUnderWay::Count() - before;
 }
 
 // The application quits while the handler's popup is up, and the popup's
