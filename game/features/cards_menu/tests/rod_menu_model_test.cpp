@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "game/features/cards/boosters/boosters_service.h"
 #include "game/features/cards_menu/item3d/arrows_navigation.h"
 #include "game/features/cards_menu/tests/rods_tab_fixture.h"
 #include "libs/protocol_client/operation_exception.h"

@@ -15,6 +15,7 @@
 #include "game/features/cards_menu/composition/rods_menu_views_installer.h"
 #include "game/features/cards_menu/item3d/arrows_navigation.h"
 #include "game/features/cards_menu/item3d/item_3d_render.h"
+#include "game/features/cards_menu/models/rod_menu_model.h"
 #include "game/features/cards_menu/new_area_section.h"
 #include "game/features/cards_menu/rods/rod_card_list_view.h"
 #include "game/features/cards_menu/rods/rod_info_section.h"

@@ -21,6 +21,7 @@
 #include "game/services/balancing/balancing_families.h"
 #include "game/services/dynamic_assets/asset_factories.h"
 #include "game/services/localisation/measurement_provider.h"
+#include "game/services/localisation/storage_localisation_provider.h"
 #include "game/ui/duel_faces.h"
 #include "game/ui/popup_providers.h"
 #include "game/ui/popup_service.h"

@@ -9,14 +9,19 @@
 #include <string>
 #include <vector>
 
+#include "game/features/chests/opening/chest_reward_layout.h"
+#include "game/features/chests/opening/chest_reward_panels_view.h"
+#include "game/features/chests/opening/turn_rod_into_parts_view.h"
 #include "game/features/chests/tests/chest_reward_view_rig.h"
 #include "game/services/audio/audio_system.h"
 #include "game/services/balancing/balancing_families.h"
 #include "game/services/balancing/testing/balancing_fixture.h"
+#include "game/services/localisation/storage_localisation_provider.h"
 #include "game/ui/testing/card_view_services.h"
 #include "platform/assets/addressables.h"
 #include "libs/foundation/capturing_log_writer.h"
 #include "platform/system/exceptions.h"
+#include "platform/ui/animator.h"
 
 namespace game::features::chests::testing {
 namespace {

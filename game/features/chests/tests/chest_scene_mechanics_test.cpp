@@ -14,10 +14,19 @@
 #include <string>
 #include <vector>
 
+#include "game/features/chests/chest_scene_mechanics.h"
+#include "game/features/chests/chests_service.h"
 #include "game/features/chests/tests/chest_opening_doubles.h"
 #include "game/features/chests/tests/chest_scene_rig.h"
+#include "game/features/chests/tests/chests_fixture.h"
 #include "game/features/chests/tests/free_chest_fixture.h"
+#include "game/fishing/scene/location_anchors.h"
+#include "game/state_machine/fishing_game_state_machine.h"
+#include "game/ui/popups/positioned_popup.h"
+#include "game/ui/resources_bar.h"
+#include "game/ui/testing/resources_bar_rig.h"
 #include "platform/sdk/crash_reporter.h"
+#include "platform/system/exceptions.h"
 #include "shared_model/protocol/request_and_response/chest_shop_records.h"
 
 namespace game::features::chests::testing {

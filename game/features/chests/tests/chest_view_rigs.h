@@ -2,7 +2,7 @@
 // The chest views' layouts as their tests reach them: a sprite provider
 // whose loads the test finishes one by one, a bar that counts its redraws,
 // the parts of a slot item, and the strip, the slots screen and the details
-// popup of the layouts.
+// popup of the layouts. Their bodies are in chest_view_rigs.cpp.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,14 +17,11 @@
 #include "game/features/chests/views/chest_slot_view.h"
 #include "game/features/chests/views/chest_slots_view.h"
 #include "game/features/chests/views/chests_slots_view_controller.h"
-#include "game/networking/testing/fake_global_config.h"
 #include "game/features/chests/views/chest_slot_view_controller.h"
 #include "game/features/chests/views/chest_sprite_controller.h"
 #include "game/services/localisation/localisation_data_provider.h"
-#include "game/services/localisation/storage_localisation_provider.h"
 #include "game/ui/chest_contents/chest_content_model.h"
 #include "game/ui/chest_contents/chest_contents_views.h"
-#include "game/ui/testing/chest_info_sprites.h"
 #include "game/ui/widgets/progress_bar.h"
 #include "platform/async/task.h"
 #include "platform/engine/frame_driver.h"
@@ -45,22 +42,13 @@ class ControlledSprites final : public ChestSpriteController::SpriteProvider {
     da::AssetIdentifier identifier;
     platform::async::TaskCompletionSource<std::shared_ptr<engine::Sprite>> completion;
   };
-  platform::async::Task<std::shared_ptr<engine::Sprite>> GetAssetAsync(da::AssetIdentifier key) override {
-    requests.push_back({std::move(key), {}});
-    return requests.back().completion.Task();
-  }
+  platform::async::Task<std::shared_ptr<engine::Sprite>> GetAssetAsync(da::AssetIdentifier key) override;
   void Dispose() override {}
-  void Finish(size_t index, const std::string& spriteName) {
-    requests.at(index).completion.SetResult(std::make_shared<engine::Sprite>(spriteName, engine::Vector2{10, 10}));
-  }
-  void Fail(size_t index) {
-    requests.at(index).completion.TrySetException(std::make_exception_ptr(platform::KeyNotFoundException("no such sprite")));
-  }
+  void Finish(size_t index, const std::string& spriteName);
+  void Fail(size_t index);
   // A pending load holds its picture, which holds this provider: the test
   // ends every load before it goes.
-  void EndAll() {
-    for (auto& request : requests) request.completion.TrySetResult(nullptr);
-  }
+  void EndAll();
   std::vector<Request> requests;
 };
 
@@ -87,32 +75,16 @@ class RecordingProgressBar final : public ui::ProgressBar {
   void UpdateVisuals() override { ++redraws; }
 };
 
-inline std::shared_ptr<services::localisation::LocalisationDataProvider> Localisation() {
-  return std::make_shared<services::localisation::LocalisationDataProvider>(
-      nullptr, std::make_shared<services::localisation::StorageLocalisationProvider>(), nullptr, nullptr, nullptr);
-}
+std::shared_ptr<services::localisation::LocalisationDataProvider> Localisation();
 
 // Hands the test's sprites to every chest picture of a layout.
-inline void ProvideSprites(engine::GameObject& root, const std::shared_ptr<ChestSpriteController::SpriteProvider>& sprites) {
-  for (const auto& picture : root.GetComponentsInChildren<ChestSpriteController>(true)) picture->Construct(sprites);
-}
+void ProvideSprites(engine::GameObject& root, const std::shared_ptr<ChestSpriteController::SpriteProvider>& sprites);
 
 // A picture of the layouts, its image on a child object of its own.
-inline std::shared_ptr<ChestSpriteController> MakePicture(std::shared_ptr<ChestSpriteController::SpriteProvider> sprites,
-                                                          engine::Transform* parent = nullptr) {
-  auto picture = BuildChestPicture("ChestPicture", parent);
-  picture->Construct(std::move(sprites));
-  return picture;
-}
+std::shared_ptr<ChestSpriteController> MakePicture(std::shared_ptr<ChestSpriteController::SpriteProvider> sprites,
+                                                   engine::Transform* parent = nullptr);
 
-inline player_state::ChestData ChestOf(int32_t id, player_state::ChestState state, std::optional<std::string> spriteId,
-                                       int32_t secondsLeft) {
-  player_state::ChestData chest(id, spriteId && !spriteId->empty() ? 1 : 0);
-  chest.State = state;
-  chest.SpriteId = std::move(spriteId);
-  chest.CurrentTotalUnlockTime = secondsLeft;
-  return chest;
-}
+player_state::ChestData ChestOf(int32_t id, player_state::ChestState state, std::optional<std::string> spriteId, int32_t secondsLeft);
 
 // The parts of a slot item the layout built, as the tests reach them.
 template <class TItem>
@@ -142,12 +114,7 @@ struct ItemRig {
 // A strip item of the layout, constructed and awake.
 struct StripItemRig : ItemRig<ChestSlotViewController> {
   explicit StripItemRig(const std::shared_ptr<ChestSpriteController::SpriteProvider>& sprites, int32_t slotId = 1,
-                        engine::Transform* parent = nullptr)
-      : ItemRig(BuildChestStripItem(slotId, parent)) {
-    ProvideSprites(*root, sprites);
-    item->Construct(Localisation());
-    Wake();
-  }
+                        engine::Transform* parent = nullptr);
 };
 
 // Finds the rig of a slot id among rigs listed out of slot order.
@@ -162,24 +129,7 @@ TRig& SlotRig(std::vector<std::unique_ptr<TRig>>& items, int32_t id) {
 // as a layout may list them, fitted to `slotsCount` slots, awake.
 struct StripRig {
   explicit StripRig(const std::shared_ptr<ChestSpriteController::SpriteProvider>& sprites, int32_t slotsCount = 4,
-                    const std::vector<int32_t>& ids = {3, 0, 4, 1, 2}) {
-    strip = BuildChestsSlotsStrip(nullptr);
-    stripObject = engine::SharedOf(strip->gameObject());
-    ProvideSprites(*stripObject, sprites);
-    // Its height is the layout's own.
-    strip->_holder->SetSizeDelta({1000, 77});
-    const auto built = strip->_controllers;
-    strip->_controllers.clear();
-    for (const int32_t id : ids) {
-      const auto& item = built.at(static_cast<size_t>(id));
-      item->Construct(Localisation());
-      items.push_back(std::make_unique<ItemRig<ChestSlotViewController>>(item));
-      strip->_controllers.push_back(item);
-    }
-    strip->Construct(std::make_shared<networking::testing::FakeGlobalConfigBalancingProvider>(
-        networking::testing::GlobalConfigValues{.ChestsSlotsCount = slotsCount}));
-    stripObject->SetActive(true);
-  }
+                    const std::vector<int32_t>& ids = {3, 0, 4, 1, 2});
   ItemRig<ChestSlotViewController>& Slot(int32_t id) { return SlotRig(items, id); }
 
   std::shared_ptr<ChestsSlotsViewController> strip;
@@ -190,19 +140,9 @@ struct StripRig {
 // A screen item of the layout with the parts the tests reach.
 struct ScreenItemRig : ItemRig<ChestSlotView> {
   using ItemRig::ItemRig;
-  std::vector<std::shared_ptr<platform::ui::Button>> ActionButtons() const {
-    return {item->_duelButton, item->_claimButton, item->_tapToOpenButton, item->_claimPriceButton};
-  }
-  std::vector<std::string> ShownActionButtons() const {
-    std::vector<std::string> shown;
-    for (const auto& button : ActionButtons())
-      if (button->gameObject().activeSelf()) shown.push_back(button->gameObject().name());
-    return shown;
-  }
-  size_t Jumps() const {
-    const auto& history = item->_chestAnimator->TriggerHistory();
-    return static_cast<size_t>(std::count(history.begin(), history.end(), std::string(ChestSlotView::AnimTriggerJump)));
-  }
+  std::vector<std::shared_ptr<platform::ui::Button>> ActionButtons() const;
+  std::vector<std::string> ShownActionButtons() const;
+  size_t Jumps() const;
 };
 
 // The chest slots screen of the layout under a canvas, its items listed out
@@ -210,23 +150,7 @@ struct ScreenItemRig : ItemRig<ChestSlotView> {
 // left for a popup service to show.
 struct ScreenRig {
   ScreenRig(const std::shared_ptr<ChestSpriteController::SpriteProvider>& sprites,
-            std::shared_ptr<ui::IDuelUnlockStates> unlockStates, bool active = true) {
-    canvas = engine::GameObject::Create("Canvas");
-    canvas->AddComponent<engine::RectTransform>();
-    screenObject = engine::GameObject::Create("ChestSlotsScreen", &canvas->transform());
-    screenObject->SetActive(false);
-    screen = screenObject->AddComponent<ChestSlotsView>();
-    LayOutChestSlotsScreen(*screen, {.ShakeAnimDelay = 0.5f});
-    ProvideSprites(*screenObject, sprites);
-    const auto built = screen->_controllers;
-    screen->_controllers.clear();
-    for (const int32_t id : {2, 0, 4, 1, 3}) {
-      items.push_back(std::make_unique<ScreenItemRig>(built.at(static_cast<size_t>(id))));
-      screen->_controllers.push_back(items.back()->item);
-    }
-    screen->Construct(nullptr, Localisation(), std::move(unlockStates), nullptr);
-    screenObject->SetActive(active);
-  }
+            std::shared_ptr<ui::IDuelUnlockStates> unlockStates, bool active = true);
   ScreenItemRig& Slot(int32_t id) { return SlotRig(items, id); }
   bool InputLocked() const { return screen->_screenBlocker->activeSelf(); }
 
@@ -247,16 +171,7 @@ class EmptyChestContents final : public ui::ChestContentModelFactory {
 struct PopupRig {
   explicit PopupRig(const std::shared_ptr<ChestSpriteController::SpriteProvider>& sprites,
                     float closeClipLength = ChestPopupCloseClipLength,
-                    std::shared_ptr<ui::ChestContentModelFactory> contents = std::make_shared<EmptyChestContents>()) {
-    popup = BuildChestPopup(nullptr, closeClipLength);
-    root = engine::SharedOf(popup->gameObject());
-    ProvideSprites(*root, sprites);
-    const auto localisation = Localisation();
-    for (const auto& item : root->GetComponentsInChildren<ui::ChestItem>(true))
-      item->Construct(localisation, std::make_shared<ui::testing::ImmediateChestInfoSprites>(), nullptr);
-    popup->Construct(localisation, std::move(contents));
-    root->SetActive(true);
-  }
+                    std::shared_ptr<ui::ChestContentModelFactory> contents = std::make_shared<EmptyChestContents>());
 
   bool Shown(const std::shared_ptr<engine::Component>& part) const { return part->gameObject().activeSelf(); }
   const std::string& OpenText() const { return popup->_openButton->_text->text(); }
