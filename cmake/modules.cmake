@@ -193,12 +193,14 @@ endfunction()
 
 # Under the sanitizers every compile job takes a slot of one pool sized from
 # the machine's memory: a slot per ORV_COMPILE_JOB_MIB (the heaviest units'
-# peak with a margin, measured by scripts/compile-cost units), after
+# peak, at most 1,200 MB by scripts/compile-cost units, with a quarter more:
+# CI's library batches peak at 1.4 GB but for the composition root's three
+# heaviest, 1.8 GB, which the others' margin covers), after
 # ORV_COMPILE_RESERVE_MIB held back for the links, whose own pool allows one
 # per 6 GiB, and the rest of the machine. A build at full parallelism then
 # fits the machine however its units are ordered.
 cmake_host_system_information(RESULT orv_memory_mib QUERY TOTAL_PHYSICAL_MEMORY)
-set(ORV_COMPILE_JOB_MIB 2048 CACHE STRING "Memory a compile job may take under the sanitizers, in MiB")
+set(ORV_COMPILE_JOB_MIB 1536 CACHE STRING "Memory a compile job may take under the sanitizers, in MiB")
 set(ORV_COMPILE_RESERVE_MIB 4096 CACHE STRING "Memory held back from the sanitizer compile pool, in MiB")
 math(EXPR orv_compile_jobs_default "(${orv_memory_mib} - ${ORV_COMPILE_RESERVE_MIB}) / ${ORV_COMPILE_JOB_MIB}")
 if(orv_compile_jobs_default LESS 2)
