@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "game/features/chests/opening/chest_reward_presenter.h"
+#include "game/features/chests/opening/turn_rod_into_parts_view.h"
 #include "game/features/chests/tests/chest_cards_doubles.h"
 #include "game/features/chests/tests/chest_reward_view_rig.h"
 #include "game/player_state/testing/boosters.h"

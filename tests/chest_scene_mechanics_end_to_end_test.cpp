@@ -11,7 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "game/features/chests/chest_scene_mechanics.h"
 #include "game/features/chests/tests/chest_scene_rig.h"
+#include "game/ui/main_screen/resources_model_view_controller.h"
+#include "game/ui/testing/resources_bar_rig.h"
 #include "platform/engine/time.h"
 #include "tests/chests_end_to_end_fixture.h"
 
