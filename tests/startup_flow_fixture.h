@@ -155,6 +155,9 @@ class StartupFlowEndToEnd : public EndToEndTest {
                            std::shared_ptr<game::startup::AppEventsData> appEvents,
                            std::shared_ptr<game::networking::IGameSessionSystem> gameSession);
   void BindStandIns(platform::di::DiContainer& c, bool recordedLocations = true);
+  // The cards, shop items, collections, championship and daily challenge,
+  // each recorded in the call log.
+  void BindRecordedFeatures(platform::di::DiContainer& c);
   // The asset preloads, sprites, audio and (`recordedLocations`) location
   // load, each recorded in the call log.
   void BindRecordedAssets(platform::di::DiContainer& c, bool recordedLocations);

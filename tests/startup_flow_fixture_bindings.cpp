@@ -1,13 +1,13 @@
-// The start-up fixture's later subsystems: their recording stand-ins writing
+// The start-up fixture's later services: their recording stand-ins writing
 // the call log, and the real marker sets and pending rewards.
 #include "tests/startup_flow_fixture.h"
 
-#include "game/features/cards/rods/rod_cards_system.h"
 #include "game/player_state/user_inventory.h"
 #include "game/services/collection_rewards/achievements_model.h"
 #include "game/player_state/currency_accounting.h"
 #include "game/player_state/item_consts.h"
 #include "game/services/app_services/push_messaging.h"
+#include "game/services/balancing/balancing_families.h"
 #include "game/services/collection_rewards/collection_rewards_network_handler.h"
 #include "game/services/collection_rewards/collection_rewards_model.h"
 #include "game/services/localisation/localisation_data_provider.h"
@@ -17,11 +17,7 @@
 #include "game/startup/testing/recording.h"
 #include "game/startup/testing/recording_ads.h"
 #include "game/startup/testing/recording_app_update_model.h"
-#include "game/startup/testing/recording_cards.h"
-#include "game/startup/testing/recording_championship.h"
 #include "game/startup/testing/recording_chests.h"
-#include "game/startup/testing/recording_collections.h"
-#include "game/startup/testing/recording_daily_challenge.h"
 #include "game/startup/testing/recording_duel_session.h"
 #include "game/startup/testing/recording_free_chest.h"
 #include "game/startup/testing/recording_game_balancing_setup_model.h"
@@ -35,14 +31,8 @@ namespace net = game::networking;
 namespace si = game::stand_ins;
 namespace gs = game::startup;
 namespace gst = game::startup::testing;
-namespace fdc = game::features::daily_challenge;
-namespace champ = game::features::championship;
 namespace PS = game::player_state;
 
-template <class System>
-void BindRecordedChampionship(platform::di::DiContainer& c, const std::shared_ptr<si::CallLog>& log, const char* name) {
-  c.Bind<System>().FromInstance(std::make_shared<gst::RecordingChampionshipSystem<System>>(log, name));
-}
 }  // namespace
 
 void StartupFlowEndToEnd::BindStandIns(platform::di::DiContainer& c, bool recordedLocations) {
@@ -69,25 +59,7 @@ void StartupFlowEndToEnd::BindStandIns(platform::di::DiContainer& c, bool record
       std::make_shared<game::startup::testing::RecordingQuestEventsModel>(log_));
   c.Bind<game::features::quest_events::QuestEventDisplaySystem>().FromInstance(
       std::make_shared<game::startup::testing::RecordingQuestEventDisplaySystem>(log_));
-  c.Bind<PS::ICardsSystem>().FromInstance(std::make_shared<gs::testing::RecordingLureCardsSystem>(log_));
-  c.Bind<game::features::cards::RodCardsSystem>().FromInstance(
-      gs::testing::MakeRodsSystemWithoutRods(project_->inventory, project_->appEvents));
-  c.Bind<game::fishing::IShopItemsProvider>().FromInstance(std::make_shared<gs::testing::RecordingShopItems>(log_));
-  c.Bind<game::features::collections::FishCollectionsModel>().FromInstance(
-      std::make_shared<gs::testing::RecordingFishCollectionsModel>(log_));
-  BindRecordedChampionship<champ::IChampionshipLocalTriggerSystem>(c, log_, "ChampionshipLocalTriggerSystem");
-  c.Bind<champ::IChampionshipLifecycleSystem>().FromInstance(
-      std::make_shared<gst::RecordingChampionshipLifecycle>(log_, "ChampionshipLifecycleSystem"));
-  BindRecordedChampionship<champ::IChampionshipPostProcessingSystem>(c, log_, "ChampionshipPostProcessingSystem");
-  BindRecordedChampionship<champ::IChampionshipSchedulingSystem>(c, log_, "ChampionshipSchedulingSystem");
-  c.Bind<champ::IChampionshipStartSystem>().FromInstance(std::make_shared<gst::RecordingChampionshipStartSystem>(log_));
-  c.Bind<champ::IChampionshipRewardsSystem>().FromInstance(std::make_shared<gst::RecordingChampionshipRewardsSystem>(log_));
-  c.Bind<game::services::ads::IAdsLimitUpdates>().FromInstance(std::make_shared<game::startup::testing::RecordedAdvertisementLimitService>(log_));
-  c.Bind<fdc::IDailyChallengeSystem>().FromInstance(std::make_shared<gst::RecordingDailyChallengeSystem>(log_));
-  c.Bind<fdc::IPlayerDailyChallengeScoreTracker>().FromInstance(std::make_shared<gst::RecordingDailyChallengeScoreTracker>(log_));
-
-  c.Bind<game::ui::CardsSystemInitializer>().FromInstance(
-      std::make_shared<gs::testing::RecordingCardsSystemInitializer>(log_));
+  BindRecordedFeatures(c);
   BindRecordedAssets(c, recordedLocations);
 }
 
