@@ -2,8 +2,8 @@
 // The start-up flow against the local server: the project container of one
 // start as the composition root binds it, the later subsystems' recording
 // stand-ins writing one call log. Its construction and bindings are compiled
-// in startup_flow_fixture.cpp and startup_flow_fixture_bindings.cpp, so the
-// test files parse only what they touch.
+// in the startup_flow_fixture*.cpp units, each over the headers its bindings
+// need, so the test files parse only what they touch.
 #include <exception>
 #include <functional>
 #include <memory>
@@ -162,6 +162,8 @@ class StartupFlowEndToEnd : public EndToEndTest {
   // load, each recorded in the call log.
   void BindRecordedAssets(platform::di::DiContainer& c, bool recordedLocations);
   static void BindSteps(platform::di::DiContainer& c);
+  // The steps from the audio system's on, in their order after the first nine.
+  static void BindLaterSteps(platform::di::DiContainer& c);
   // The milestones and the Play offer, written to the call log as they come.
   void Milestones(Project& p);
 };

@@ -1,5 +1,5 @@
-// The start-up fixture's steps, bound as the composition root binds them,
-// and the boosters service over the reply's deltas.
+// The start-up fixture's first nine steps, bound as the composition root
+// binds them.
 #include "game/features/cards/boosters/boosters_service.h"
 #include "game/features/cards/rods/rod_cards_system.h"
 #include "game/features/collections/fish_collections_model.h"
@@ -27,9 +27,7 @@
 namespace EndToEnd {
 namespace {
 
-namespace net = game::networking;
 namespace gs = game::startup;
-namespace PS = game::player_state;
 
 template <class... Step>
 void BindStartupSteps(platform::di::DiContainer& c) {
@@ -38,26 +36,10 @@ void BindStartupSteps(platform::di::DiContainer& c) {
 
 }  // namespace
 
-void StartupFlowEndToEnd::BindBoosters(platform::di::DiContainer& c, std::shared_ptr<PS::UserInventory> inventory,
-                                       std::shared_ptr<net::GameNetwork> network, std::shared_ptr<gs::AppEventsData> appEvents,
-                                       std::shared_ptr<net::IGameSessionSystem> gameSession) {
-  c.Bind<game::features::cards::BoostersService>().FromInstance(std::make_shared<game::features::cards::BoostersService>(
-      std::make_shared<game::features::cards::BoostersSettings>(), inventory,
-      std::make_shared<game::features::cards::NetworkingBoostersHandler>(network), appEvents, gameSession, [] {
-        // The five boosters of the server's store, whichever store this client holds.
-        using Type = ::Common::Base::Types::Enums::BoosterTypeEnum;
-        return std::vector<game::features::cards::BoosterRow>{
-            {1, Type::Weight, "Weight"}, {2, Type::Chance, "Chance"}, {3, Type::Speed, "Speed"}, {4, Type::Sonar, "Sonar"},
-            {5, Type::Luck, "Luck"}};
-      }));
-}
-
 void StartupFlowEndToEnd::BindSteps(platform::di::DiContainer& c) {
   BindStartupSteps<gs::InitOrvendalStuffStep, gs::StartupBaseInitStep, gs::InitAssetCatalogStep, gs::SyncStorageStep, gs::AuthStep,
-                   gs::FetchAllDataStep, gs::SyncUserDataStep, gs::FetchAdditionalDataStep, gs::InitLocalDailyChallengeStep,
-                   gs::InitAudioSystemStep, gs::InitCardSystemStep, gs::InitialiseAreaRewardsStep, gs::LoadLocationStrategy,
-                   gs::CustomSdkSetup, gs::InitAdvertisementStep, gs::PreloadDynamicAssetsStep, gs::PreloadDisposeProtectedAtlasesStep,
-                   gs::FinalStartupStep>(c);
+                   gs::FetchAllDataStep, gs::SyncUserDataStep, gs::FetchAdditionalDataStep, gs::InitLocalDailyChallengeStep>(c);
+  BindLaterSteps(c);
 }
 
 }  // namespace EndToEnd
