@@ -16,6 +16,7 @@
 #include "game/player_state/fishing_state_model.h"
 #include "game/services/balancing/testing/balancing_fixture.h"
 #include "game/services/dynamic_assets/dynamic_assets_settings_model.h"
+#include "libs/protocol_client/testing/frame_pump.h"
 #include "platform/async/task.h"
 #include "platform/engine/frame_driver.h"
 #include "platform/engine/log_console.h"
@@ -191,7 +192,8 @@ TEST_F(CheatsService, TheInstallationIdAndTheMessagingTokenPrintMasked) {
   auto cheats = Make();
   auto id = cheats->PrintInstallationsInfo();
   auto token = cheats->ShowMessagingToken();
-  ASSERT_TRUE(engine.StepUntil([&] { return id.IsCompleted() && token.IsCompleted(); }, 600));
+  // The stand-in SDKs answer from a pool thread: frames until they have, bounded by wall time.
+  ASSERT_TRUE(TestNet::PumpFrames(engine, [&] { return id.IsCompleted() && token.IsCompleted(); }));
   EXPECT_TRUE(id.IsCompletedSuccessfully());
   EXPECT_TRUE(token.IsCompletedSuccessfully());
   const Strings lines = Lines();
