@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/dev_tools/cheats/benchmark_user_ai.h"
-#include "game/dev_tools/cheats/debug_inspector_controller.h"
+#include "game/dev_tools/cheats/scene_debug_window.h"
 #include "game/features/championship/systems/championship_debug_system.h"
 #include "game/features/chests/chests_network_handler.h"
 #include "game/features/quest_events/data/quest_event_records.h"
